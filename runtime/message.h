@@ -4,8 +4,12 @@
 
 namespace rt {
 
-// Shows a message box with an exclamation icon and an OK button, owned by the calling thread's
-// current window, and returns when the user has closed it.
-void ShowMessage(std::string_view text, std::string_view caption);
+// The icon a message box shows beside its text.
+enum class MessageIcon { None, Exclamation };
+
+// Shows a message box with `caption` as its title, `icon` beside the text and one OK button, owned
+// by the calling thread's current window, and returns when the user has closed it.
+void ShowMessage(std::string_view text, std::string_view caption,
+                 MessageIcon icon = MessageIcon::Exclamation);
 
 }  // namespace rt
