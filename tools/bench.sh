@@ -3,16 +3,18 @@
 # animation against the pauses it makes, lumboABC's restart with a new background against two
 # bare launches, the window animation's subclass against a window's own procedure, the capture of
 # a 1920 x 1080 client area to BMP against a BitBlt-and-write floor, and the whole GradientFill
-# on such a client area against a fill, a capture and a bitmap paint. Prints figures only.
+# on such a client area against a fill, a capture and a bitmap paint. Prints figures only. Runs the
+# i686 build, or the x86_64 one where 32-bit programs cannot run.
 #   tools/bench.sh [RUNS]   (default 15 launches, captures and gradients; the animation takes 9)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 "$TOOLS_DIR/setup.sh"
-log "building i686"
-build_arch i686 tirval lumboABC bare_window startup_bench text_animation_bench restart_bench \
+choose_wine_road
+log "building $RUN_ARCH${NO_I686_REASON:+ (the i686 build cannot run: $NO_I686_REASON)}"
+build_arch "$RUN_ARCH" tirval lumboABC bare_window startup_bench text_animation_bench restart_bench \
   print_client_bench capture_bench gradient_bench
-dir=$(build_dir i686)
+dir=$(build_dir "$RUN_ARCH")
 
 # A display and a wineserver of its own, so that the screen the capture and the gradient see is
 # 1920 x 1080.

@@ -8,7 +8,8 @@ TOOLS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO_ROOT=$(dirname "$TOOLS_DIR")
 BUILD_ROOT=$REPO_ROOT/build
 PROJECT_PREFIX=$BUILD_ROOT/wineprefix
-# Bumped whenever setup.sh changes what it puts into the prefix, so old prefixes are redone.
+# Bumped whenever setup.sh changes what it puts into the prefix, so old prefixes are redone. It
+# holds "x86_64 only" when the prefix was made by the 64-bit loader alone (see choose_wine_road).
 # shellcheck disable=SC2034  # read by the scripts that source this file
 PREFIX_MARKER=$PROJECT_PREFIX/.tools-setup-1
 export WINEPREFIX=$PROJECT_PREFIX
@@ -43,6 +44,52 @@ _run_cleanups() {
 }
 
 build_dir() { printf '%s/%s' "$BUILD_ROOT" "$1"; }
+
+# choose_wine_road: decides which builds can run here and which Wine loader runs them, once per
+# run (the choice is exported to every script and test started from it). Call it after setup.sh
+# has installed Wine. Debian's `wine` wrapper, and wineboot, regedit and winepath through it,
+# prefer the 32-bit loader whenever wine32 is installed; on a kernel that runs 64-bit programs
+# only that loader cannot start, so there the scripts run the 64-bit loader directly and only the
+# x86_64 build runs. TOOLS_64BIT_ONLY=1 takes that road on any machine. Sets:
+#   WINE_LOADER       the command that runs a Windows program (wine, or Wine's 64-bit loader)
+#   RUN_ARCH          the build that run.sh and bench.sh use
+#   TEST_ARCHES       the builds whose tests can run here
+#   NO_I686_REASON    why the i686 programs cannot run here; empty when they can
+# shellcheck disable=SC2034  # the variables are read by the scripts that source this file
+choose_wine_road() {
+  if [ -z "${TOOLS_WINE_ROAD:-}" ]; then
+    local road=x86_64-only reason='' error
+    if [ "${TOOLS_64BIT_ONLY:-0}" = 1 ]; then
+      reason="TOOLS_64BIT_ONLY=1 is set"
+    # Asked of a 32-bit program itself, not guessed from versions: some kernels have their IA-32
+    # emulation switched off.
+    elif ! error=$(/usr/lib/wine/wine --version 2>&1 >/dev/null); then
+      reason="this machine cannot run 32-bit programs (${error##*: })"
+    else
+      road=both
+    fi
+    export TOOLS_WINE_ROAD=$road TOOLS_NO_I686_REASON=$reason
+  fi
+  NO_I686_REASON=$TOOLS_NO_I686_REASON
+  if [ "$TOOLS_WINE_ROAD" = both ]; then
+    WINE_LOADER=wine
+    RUN_ARCH=i686
+    TEST_ARCHES=(i686 x86_64)
+  else
+    WINE_LOADER=/usr/lib/wine/wine64
+    # Processes that Wine starts for a program find their loader here.
+    export WINELOADER=$WINE_LOADER
+    RUN_ARCH=x86_64
+    TEST_ARCHES=(x86_64)
+  fi
+}
+
+# prefix_ready: whether the project's prefix was set up for the road chosen. A prefix made by the
+# 64-bit loader alone lacks the 32-bit side, so a machine that runs both builds makes it again.
+prefix_ready() {
+  [ -f "$PREFIX_MARKER" ] || return 1
+  [ "$TOOLS_WINE_ROAD" = x86_64-only ] || ! grep -q 'x86_64 only' "$PREFIX_MARKER"
+}
 
 # configure_arch ARCH: configure build/ARCH (Release) for i686 or x86_64, tests run through Wine.
 configure_arch() {
@@ -117,5 +164,5 @@ start_wineserver() {
   # them, and they inherit that program's stdout and stderr. Started by a test, they would hold
   # ctest's pipes open for as long as the server lives, and ctest would wait for them until its
   # timeout. A throwaway program that creates a window starts them all here, on /dev/null.
-  WINEDEBUG=-all wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 || true
+  WINEDEBUG=-all "$WINE_LOADER" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 || true
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a demo program (the effects demo unless named) and shows it: on $DISPLAY when there is
 # one; otherwise on a virtual display, where a tour of its windows is saved as PNG screenshots in
-# screenshots/.
+# screenshots/PROGRAM/. Runs the i686 build, or the x86_64 one where 32-bit programs cannot run.
 #   tools/run.sh [tirval|lumboABC] [--docs]
 #   --docs also copies the screenshots into docs/screenshots/ for the README
 set -euo pipefail
@@ -19,9 +19,10 @@ for arg in "$@"; do
 done
 
 "$TOOLS_DIR/setup.sh"
-log "building i686"
-build_arch i686 "$program" tour
-exe=$(build_dir i686)/$program/$program.exe
+choose_wine_road
+log "building $RUN_ARCH${NO_I686_REASON:+ (the i686 build cannot run: $NO_I686_REASON)}"
+build_arch "$RUN_ARCH" "$program" tour
+exe=$(build_dir "$RUN_ARCH")/$program/$program.exe
 
 if display_reachable && [ $docs -eq 0 ]; then
   log "running $program on $DISPLAY"
@@ -33,8 +34,9 @@ if display_reachable && [ $docs -eq 0 ]; then
   exec "$TOOLS_DIR/wine-exec.sh" "$program.exe"
 fi
 
-tour=$(build_dir i686)/tests/tour/tour.exe
-bmp_dir=$BUILD_ROOT/tour
+tour=$(build_dir "$RUN_ARCH")/tests/tour/tour.exe
+# A folder per program, so touring one keeps the other's screenshots.
+bmp_dir=$BUILD_ROOT/tour/$program
 rm -rf "$bmp_dir"
 mkdir -p "$bmp_dir"
 status=0
@@ -44,7 +46,7 @@ status=0
   "$TOOLS_DIR/wine-exec.sh" "$tour" "$(windows_path "$exe")" "$(windows_path "$bmp_dir")"
 ) || status=$?
 
-png_dir=$REPO_ROOT/screenshots
+png_dir=$REPO_ROOT/screenshots/$program
 rm -rf "$png_dir"
 mkdir -p "$png_dir"
 # What the tour did capture is kept even when a later step failed.

@@ -33,7 +33,7 @@ install_missing() {
 }
 
 create_prefix() {
-  [ -f "$PREFIX_MARKER" ] && return 0
+  prefix_ready && return 0
   log "creating the Wine prefix $WINEPREFIX (about half a minute)"
   local start=$SECONDS
   # A server left running for an unfinished prefix would serve the new one from stale state.
@@ -42,8 +42,8 @@ create_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   # A private display keeps wineboot's windows off the user's screen and makes it quicker.
   start_virtual_display 24
-  # 64-bit, with the 32-bit side beside it: runs both builds' programs.
-  WINEARCH=win64 WINEDEBUG=-all wineboot -i
+  # 64-bit, with the 32-bit side beside it where 32-bit programs run: runs both builds' programs.
+  WINEARCH=win64 WINEDEBUG=-all "$WINE_LOADER" wineboot.exe -i
   # Without a window manager, managed windows make every hide or destroy block about 2 s and leave
   # frames and captions undrawn. A crashing test prints its backtrace instead of opening a dialog
   # that would hang the run.
@@ -57,7 +57,7 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
 EOF
-  WINEDEBUG=-all wine regedit /S 'C:\tools-setup.reg'
+  WINEDEBUG=-all "$WINE_LOADER" regedit.exe /S 'C:\tools-setup.reg'
   # Wine's own fonts give the system faces their real shapes (without them every face is one
   # sans-serif font and caption buttons show letters).
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -74,10 +74,16 @@ EOF
     fi
   done
   grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" || die "the prefix's registry lacks Managed=N"
-  touch "$PREFIX_MARKER"
+  if [ "$TOOLS_WINE_ROAD" = both ]; then
+    : >"$PREFIX_MARKER"
+  else
+    echo 'x86_64 only' >"$PREFIX_MARKER"
+  fi
   log "prefix ready in $((SECONDS - start)) s"
 }
 
 install_missing
+choose_wine_road
+[ -z "$NO_I686_REASON" ] || log "running the x86_64 build only: $NO_I686_REASON"
 # The prefix is made in a subshell so its display is gone before this script goes on.
 (create_prefix)

@@ -7,6 +7,7 @@ cd "$REPO_ROOT"
 started=$SECONDS
 
 "$TOOLS_DIR/setup.sh"
+choose_wine_road
 
 summary=()
 failed=0
@@ -35,12 +36,17 @@ else
   record format failed "FAILED (clang-format -i the files above)"
 fi
 
-built=()
+# Both builds are always built; only those this machine can run are tested.
+runnable=()
 for arch in i686 x86_64; do
   log "building $arch"
   if build_arch "$arch"; then
     record "build $arch" ok ok
-    built+=("$arch")
+    if [[ " ${TEST_ARCHES[*]} " == *" $arch "* ]]; then
+      runnable+=("$arch")
+    else
+      record "tests $arch" ok "built, not run: $NO_I686_REASON"
+    fi
   else
     record "build $arch" failed FAILED
   fi
@@ -48,10 +54,10 @@ done
 
 total_passed=0
 total_failed=0
-if [ ${#built[@]} -gt 0 ]; then
+if [ ${#runnable[@]} -gt 0 ]; then
   start_virtual_display 24
   start_wineserver
-  for arch in "${built[@]}"; do
+  for arch in "${runnable[@]}"; do
     log "testing $arch"
     ctest_log=$(build_dir "$arch")/ctest.log
     status=0

@@ -20,6 +20,7 @@ while [ $# -gt 0 ]; do
 done
 [ $# -ge 1 ] || die "usage: virtual-display.sh [--depth N] [--size WxH] [--] COMMAND [ARGS...]"
 
+choose_wine_road
 start_virtual_display "$depth" "$size"
 start_wineserver
 status=0

@@ -6,11 +6,12 @@ set -euo pipefail
 callers_prefix=${WINEPREFIX:-}
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export WINEPREFIX=${callers_prefix:-$PROJECT_PREFIX}
+choose_wine_road
 
 [ $# -ge 1 ] || die "usage: wine-exec.sh PROGRAM.exe [ARGS...]"
 # Wine would otherwise create the project's prefix silently, without the settings tests rely on.
-if [ "$WINEPREFIX" = "$PROJECT_PREFIX" ] && [ ! -f "$PREFIX_MARKER" ]; then
+if [ "$WINEPREFIX" = "$PROJECT_PREFIX" ] && ! prefix_ready; then
   die "no Wine prefix at $WINEPREFIX: run tools/setup.sh first"
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
-exec wine "$@"
+exec "$WINE_LOADER" "$@"
