@@ -12,21 +12,25 @@ WindowManager::~WindowManager() = default;
 void WindowManager::run() {
   closing_ = false;
   responseCode_ = 0;
-  if (initialise() != Level::Benign) {
-    return;
-  }
-  while (window_ && !closing_) {
-    event_ = window_->nextEvent();
-    const Level level = event_.kind == rt::EventKind::Accepted ? accepted() : windowEvent();
-    if (level == Level::Fatal) {
-      closing_ = true;
+  if (initialise() == Level::Benign) {
+    while (window_ && !closing_) {
+      event_ = window_->nextEvent();
+      const Level level = event_.kind == rt::EventKind::Accepted ? accepted() : windowEvent();
+      if (level == Level::Fatal) {
+        closing_ = true;
+      }
     }
+    terminate();
   }
-  terminate();
+  close();
 }
 
-void WindowManager::closeWindow() {
+void WindowManager::close() {
   window_.reset();
+  // One by one from the back: clear() promises no order of destruction.
+  while (!kept_.empty()) {
+    kept_.pop_back();
+  }
 }
 
 Level WindowManager::initialise() {
@@ -66,6 +70,10 @@ void WindowManager::open() {
 
 void WindowManager::registerField(int field, Action action) {
   registered_[field] = action;
+}
+
+void WindowManager::keepUntilClosed(std::shared_ptr<void> object) {
+  kept_.push_back(std::move(object));
 }
 
 void WindowManager::postCloseWindow() const {

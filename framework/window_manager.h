@@ -24,6 +24,7 @@ enum class Action : int {
 
 // Runs one window through its life. A window procedure derives from it, overrides the steps
 // it needs (each calling the base step where the window pattern says), and calls run().
+// What must exist as long as the window, though no step uses it, is handed to the manager.
 class WindowManager {
  public:
   // `uses` binds the procedure's variables to the window's controls when it opens.
@@ -33,10 +34,9 @@ class WindowManager {
   WindowManager& operator=(const WindowManager&) = delete;
   virtual ~WindowManager();
 
-  // The initialise step, then the window's events until it closes, then the terminate step.
+  // The initialise step, then the window's events until it closes, then the terminate step;
+  // then closes the window and lets go of what was kept for it.
   void run();
-  // Closes the window; the procedure calls it once run() has returned.
-  void closeWindow();
 
   rt::Window* window() const { return window_.get(); }
   bool opened() const { return window_ != nullptr; }
@@ -66,8 +66,15 @@ class WindowManager {
   void registerResizer(const WindowResizer& resizer) { resizer_ = &resizer; }
   // Makes the base accepted step take `action` whenever `field` is accepted.
   void registerField(int field, Action action);
+  // Keeps `object` until the window has closed at the end of run(), for objects whose
+  // construction and destruction are what the window needs. Handed before run(), it exists
+  // before the window opens; those kept go after the window, the last handed first.
+  void keepUntilClosed(std::shared_ptr<void> object);
 
  private:
+  // Destroys the window, then what was kept for it.
+  void close();
+
   const rt::WindowDefinition& definition_;
   std::vector<rt::Use> uses_;
   std::unique_ptr<rt::Window> window_;
@@ -76,6 +83,7 @@ class WindowManager {
   const WindowResizer* resizer_ = nullptr;
   std::map<int, Action> registered_;
   int responseCode_ = 0;
+  std::vector<std::shared_ptr<void>> kept_;  // each destroyed as its own type
 };
 
 }  // namespace fw

@@ -83,7 +83,6 @@ class MainManager : public fw::ProcedureWindow {
 void Main() {
   MainManager frame;
   frame.run();
-  frame.closeWindow();
 }
 
 }  // namespace lumbo

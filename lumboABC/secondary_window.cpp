@@ -1,5 +1,7 @@
 #include "lumboABC/secondary_window.h"
 
+#include <memory>
+
 #include "effects/text_effect.h"
 #include "framework/procedure_window.h"
 #include "lumboABC/definitions.h"
@@ -18,7 +20,10 @@ constexpr DWORD kCloseFlags = AW_HIDE | AW_CENTER;     // 0x10010: shrinks into 
 class SecondaryManager : public fw::ProcedureWindow {
  public:
   explicit SecondaryManager(fx::AnimationFunction function)
-      : ProcedureWindow(kProcedure, kSecondaryWindow), function_(function) {}
+      : ProcedureWindow(kProcedure, kSecondaryWindow), function_(function) {
+    // Part of every secondary window, though none of its steps animates text.
+    keepUntilClosed(std::make_shared<fx::TextEffect>());
+  }
 
  protected:
   void setUp() override {
@@ -37,8 +42,6 @@ class SecondaryManager : public fw::ProcedureWindow {
 
  private:
   fx::AnimationFunction function_;
-  // Part of every secondary window, though none of its steps animates text.
-  fx::TextEffect textEffect_;
 };
 
 }  // namespace
@@ -46,7 +49,6 @@ class SecondaryManager : public fw::ProcedureWindow {
 void RunSecondaryWindow(fx::AnimationFunction function) {
   SecondaryManager window(function);
   window.run();
-  window.closeWindow();
 }
 
 void w1() {

@@ -1,7 +1,7 @@
 #include "tirval/animated_text_demo.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "effects/animate_control_text.h"
 #include "effects/text_effect.h"
@@ -23,7 +23,10 @@ class AnimatedTextManager : public fw::ProcedureWindow {
       : ProcedureWindow("AnimatedTextDemo", kAnimatedTextWindow, uses),
         effect_(effect),
         initialSpacing_(initialSpacing),
-        delay_(delay) {}
+        delay_(delay) {
+    // Its temporary file exists while the window is open; the window uses nothing else of it.
+    keepUntilClosed(std::make_shared<fx::WindowEffects>());
+  }
 
  protected:
   fw::Level windowEvent() override {
@@ -69,12 +72,8 @@ void AnimatedTextDemo() {
   std::int32_t delay = 5;
   const rt::Use uses[] = {{"?INITIALSPACING", &initialSpacing}, {"?DELAY", &delay}};
   fx::TextEffect textEffect;
-  // Its temporary file exists exactly while the window is open; the window uses nothing else.
-  std::optional<fx::WindowEffects> windowEffects(std::in_place);
   AnimatedTextManager manager(uses, textEffect, initialSpacing, delay);
   manager.run();
-  windowEffects.reset();
-  manager.closeWindow();
 }
 
 }  // namespace tirval

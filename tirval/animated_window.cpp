@@ -85,7 +85,6 @@ void AnimatedWindow(std::uint8_t animation, fx::AnimationFunction function) {
   const rt::Use uses[] = {{"?ANIMATIONTYPE", &animationType}, {"?TS", &ts}};
   AnimatedWindowManager manager(EffectOf(animation), function, animationType, uses);
   manager.run();
-  manager.closeWindow();
 }
 
 }  // namespace tirval

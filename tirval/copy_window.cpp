@@ -88,7 +88,6 @@ void CopyWindow() {
   const rt::Use uses[] = {{"?SOURCE", &source}, {"?DEST", &destination}};
   CopyWindowManager manager(source, destination, uses);
   manager.run();
-  manager.closeWindow();
 }
 
 }  // namespace tirval

@@ -81,7 +81,6 @@ void GradientDemo() {
   fx::WindowEffects effects;
   GradientDemoManager manager(uses, effects, style);
   manager.run();
-  manager.closeWindow();
 }
 
 }  // namespace tirval

@@ -55,7 +55,6 @@ class MainFrameManager : public fw::ProcedureWindow {
 void MainFrame() {
   MainFrameManager frame;
   frame.run();
-  frame.closeWindow();
 }
 
 }  // namespace tirval

@@ -58,7 +58,6 @@ void Of2000Border() {
   const fx::WindowEffects effects;
   Of2000BorderManager manager(uses, effects);
   manager.run();
-  manager.closeWindow();
 }
 
 }  // namespace tirval

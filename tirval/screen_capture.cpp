@@ -4,7 +4,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "effects/bmp_layout.h"
@@ -25,7 +25,11 @@ constexpr std::size_t kCaptureFileLength = 63;
 class ScreenCaptureManager : public fw::ProcedureWindow {
  public:
   ScreenCaptureManager(std::span<const rt::Use> uses, std::string& captureFile)
-      : ProcedureWindow("ScreenCapture", kScreenCaptureWindow, uses), captureFile_(captureFile) {}
+      : ProcedureWindow("ScreenCapture", kScreenCaptureWindow, uses), captureFile_(captureFile) {
+    // Like every demo window's, its temporary file exists while the window is open; the captures
+    // here report whether they wrote their file, so they go to the capture functions themselves.
+    keepUntilClosed(std::make_shared<fx::WindowEffects>());
+  }
 
  protected:
   void setUp() override { registerField(kClose, fw::Action::Close); }
@@ -71,12 +75,7 @@ void ScreenCapture() {
   std::string captureFile = "cap.bmp";
   const rt::Use uses[] = {{"?CAPTUREFILE", &captureFile}};
   ScreenCaptureManager manager(uses, captureFile);
-  // Like every demo window's, its temporary file exists while the window is open; the captures
-  // here report whether they wrote their file, so they go to the capture functions themselves.
-  std::optional<fx::WindowEffects> effects(std::in_place);
   manager.run();
-  effects.reset();
-  manager.closeWindow();
 }
 
 }  // namespace tirval

@@ -38,7 +38,6 @@ TEST(ProcedureWindow, NamesItselfWhileItsWindowLives) {
   const std::vector<std::string> expected = {"set up as Procedure, open", "close down, shown"};
   EXPECT_EQ(procedure.seen, expected);
   EXPECT_EQ(Errors().procedureName(), "");
-  procedure.closeWindow();
 }
 
 }  // namespace

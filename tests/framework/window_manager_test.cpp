@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,11 @@ TEST(WindowManager, StepsRunInTheOrderOfTheWindowPattern) {
                                              "accepted 7", "close window", "terminate"};
   EXPECT_EQ(window.steps, expected);
   EXPECT_EQ(window.responseCode(), 0);  // no registered field acted
-  // The window stays until the procedure closes it, and the procedure's name is forgotten.
-  EXPECT_TRUE(window.opened());
-  EXPECT_EQ(Errors().procedureName(), "");
-  window.closeWindow();
+  // The window stays through the terminate step, and is closed when run() returns; the
+  // procedure's name is forgotten.
   EXPECT_FALSE(window.opened());
   EXPECT_EQ(rt::CurrentWindow(), nullptr);
+  EXPECT_EQ(Errors().procedureName(), "");
 }
 
 TEST(WindowManager, FailedInitialiseOpensNoWindowAndRunsNoOtherStep) {
@@ -102,15 +102,24 @@ TEST(WindowManager, CloseBoxEndsTheLoopLikeACloseButton) {
 }
 
 TEST(WindowManager, NestedWindowRunsInsideTheOuterStepAndReturnsToIt) {
+  // The nested window sees whether its owner takes input while it runs.
+  struct Nested : RecordingWindow {
+    HWND owner = nullptr;
+    bool ownerEnabled = true;
+    Level terminate() override {
+      ownerEnabled = IsWindowEnabled(owner) != FALSE;
+      return RecordingWindow::terminate();
+    }
+  };
   struct Outer : RecordingWindow {
     std::vector<std::string> inner;
     Level accepted() override {
       if (window()->acceptedField() == 4) {
-        RecordingWindow nested;
+        Nested nested;
+        nested.owner = window()->handle();
         nested.closeOnAccepted = 9;
         nested.run();
-        EXPECT_FALSE(IsWindowEnabled(window()->handle()));
-        nested.closeWindow();
+        EXPECT_FALSE(nested.ownerEnabled);
         EXPECT_TRUE(IsWindowEnabled(window()->handle()));
         inner = nested.steps;
       }
@@ -119,7 +128,6 @@ TEST(WindowManager, NestedWindowRunsInsideTheOuterStepAndReturnsToIt) {
   } outer;
   outer.closeOnAccepted = 5;
   outer.run();
-  outer.closeWindow();
   EXPECT_EQ(outer.inner.back(), "terminate");
   const std::vector<std::string> expected = {"initialise", "open window",  "accepted 4",
                                              "accepted 5", "close window", "terminate"};
@@ -160,7 +168,70 @@ TEST(WindowManager, AFieldRegisteredToCloseSetsResponseCodeTwoAndPostsCloseWindo
   EXPECT_EQ(window.codes, (std::vector<int>{0, 0, 2}));
   EXPECT_EQ(window.responseCode(), 2);
   EXPECT_EQ(window.event().kind, rt::EventKind::CloseWindow);
-  window.closeWindow();
+}
+
+// Kept for a window: tells, as it is destroyed, whether that window still existed.
+class Witness {
+ public:
+  Witness(std::vector<std::string>& log, std::string name, const HWND& window)
+      : log_(log), name_(std::move(name)), window_(window) {}
+  Witness(const Witness&) = delete;
+  Witness& operator=(const Witness&) = delete;
+  ~Witness() { log_.push_back(name_ + (IsWindow(window_) ? " with the window" : " after it")); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+  const HWND& window_;
+};
+
+// A window that keeps two witnesses from its construction, and closes at once when it opens.
+class KeepingWindow : public WindowManager {
+ public:
+  KeepingWindow(std::vector<std::string>& log, bool opens)
+      : WindowManager(kWindow), log_(log), opens_(opens) {
+    keepUntilClosed(std::make_shared<Witness>(log, "first", handle_));
+    keepUntilClosed(std::make_shared<Witness>(log, "second", handle_));
+  }
+
+ protected:
+  Level initialise() override {
+    if (!opens_) {
+      return Level::Notify;
+    }
+    open();
+    handle_ = window()->handle();
+    postCloseWindow();
+    return Level::Benign;
+  }
+  Level terminate() override {
+    log_.push_back(IsWindow(handle_) ? "terminate with the window" : "terminate after it");
+    return WindowManager::terminate();
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  bool opens_;
+  HWND handle_ = nullptr;
+};
+
+TEST(WindowManager, WhatItKeepsGoesAfterTheWindowHasClosedTheLastKeptFirst) {
+  const struct {
+    bool opens;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {true, {"terminate with the window", "second after it", "first after it"}},
+      {false, {"second after it", "first after it"}},
+  };
+  for (const auto& each : cases) {
+    std::vector<std::string> log;
+    {
+      KeepingWindow window(log, each.opens);
+      window.run();
+      EXPECT_EQ(log, each.expected) << each.opens;
+    }
+    EXPECT_EQ(log, each.expected) << "nothing is left for the manager's end";
+  }
 }
 
 }  // namespace

@@ -163,7 +163,6 @@ TEST(WindowResizer, RegisteredWithTheWindowManagerItFollowsSizedEvents) {
     } else {
       EXPECT_EQ(grown, 0);
     }
-    procedure.closeWindow();
   }
 }
 
