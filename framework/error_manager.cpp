@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/message.h"
+
 namespace fw {
 
 void ErrorManager::setProcedureName(std::string_view name) {
@@ -22,14 +24,45 @@ std::string ErrorManager::procedureName() const {
   return names_.empty() ? std::string() : names_.back();
 }
 
+void ErrorManager::recordFault(std::string_view where, std::string_view what) {
+  std::lock_guard lock(mutex_);
+  std::string fault = names_.empty() ? std::string() : "Procedure " + names_.back() + ", ";
+  fault.append(where).append(": ").append(what);
+  if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end()) {
+    faults_.push_back(std::move(fault));
+  }
+}
+
+std::vector<std::string> ErrorManager::takeFaults() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> taken(faults_.begin() + static_cast<std::ptrdiff_t>(taken_),
+                                 faults_.end());
+  taken_ = faults_.size();
+  return taken;
+}
+
 void ErrorManager::clear() {
   std::lock_guard lock(mutex_);
   names_.clear();
+  faults_.clear();
+  taken_ = 0;
 }
 
 ErrorManager& Errors() {
   static ErrorManager errors;
   return errors;
+}
+
+void ShowFaults() {
+  const std::vector<std::string> faults = Errors().takeFaults();
+  if (faults.empty()) {
+    return;
+  }
+  std::string text = faults.front();
+  for (auto next = faults.begin() + 1; next != faults.end(); ++next) {
+    text.append("\n").append(*next);
+  }
+  rt::ShowMessage(text, "Error");
 }
 
 }  // namespace fw

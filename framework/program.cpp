@@ -4,6 +4,7 @@
 
 #include "framework/error_manager.h"
 #include "framework/ini_manager.h"
+#include "runtime/fault.h"
 #include "runtime/runtime.h"
 
 namespace fw {
@@ -14,6 +15,10 @@ BOOL savedDragFullWindows = 0;
 
 void SetDragFullWindows(UINT on) {
   SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, on, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+}
+
+void RecordFault(std::string_view where, std::string_view what) {
+  Errors().recordFault(where, what);
 }
 
 }  // namespace
@@ -33,6 +38,9 @@ void SuppressDragFullWindows() {
 void RunProgram(std::string_view iniFileName, void (*frame)()) {
   rt::Start();
   Errors().clear();
+  // Faults are kept and shown between a window's events: a message box shown from the window
+  // procedure that failed could run that procedure again.
+  rt::SetFaultSink(RecordFault);
   Ini().open(iniFileName);
 
   // Dragging only an outline keeps dragging fast.
@@ -41,6 +49,8 @@ void RunProgram(std::string_view iniFileName, void (*frame)()) {
   SuppressDragFullWindows();
 
   frame();
+  rt::SetFaultSink(nullptr);
+  ShowFaults();
 
   RestoreDragFullWindows();
   Ini().close();

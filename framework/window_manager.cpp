@@ -1,5 +1,6 @@
 #include "framework/window_manager.h"
 
+#include "framework/error_manager.h"
 #include "framework/window_resizer.h"
 
 namespace fw {
@@ -19,6 +20,8 @@ void WindowManager::run() {
       if (level == Level::Fatal) {
         closing_ = true;
       }
+      // Between events no window procedure of this thread is running: a message box is safe.
+      ShowFaults();
     }
     terminate();
   }

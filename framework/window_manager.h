@@ -34,8 +34,9 @@ class WindowManager {
   WindowManager& operator=(const WindowManager&) = delete;
   virtual ~WindowManager();
 
-  // The initialise step, then the window's events until it closes, then the terminate step;
-  // then closes the window and lets go of what was kept for it.
+  // The initialise step, then the window's events until it closes (showing the faults reported
+  // meanwhile between them), then the terminate step; then closes the window and lets go of what
+  // was kept for it.
   void run();
 
   rt::Window* window() const { return window_.get(); }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "runtime/fault.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -22,15 +23,13 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   if (!window) {
     return DefWindowProcA(hwnd, message, wParam, lParam);
   }
+  LRESULT result = 0;
+  bool handled = false;
   // No exception may cross into Windows: a failed handler falls back to default processing.
-  try {
-    LRESULT result = 0;
-    if (window->handleMessage(hwnd, message, wParam, lParam, result)) {
-      return result;
-    }
-  } catch (...) {
-  }
-  return window->defaultProcedure(hwnd, message, wParam, lParam);
+  RunReportingFaults("window procedure", [&] {
+    handled = window->handleMessage(hwnd, message, wParam, lParam, result);
+  });
+  return handled ? result : window->defaultProcedure(hwnd, message, wParam, lParam);
 }
 
 void RegisterClass(const char* name) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/fault.h"
 #include "runtime/handles.h"
 
 namespace rt {
@@ -15,10 +16,7 @@ namespace {
 
 unsigned __stdcall RunProcedure(void* procedure) {
   // No exception may end the process from a thread nobody waits for.
-  try {
-    reinterpret_cast<void (*)()>(procedure)();
-  } catch (...) {
-  }
+  RunReportingFaults("thread", reinterpret_cast<void (*)()>(procedure));
   return 0;
 }
 
