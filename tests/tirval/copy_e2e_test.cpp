@@ -21,11 +21,7 @@ namespace {
 
 constexpr char kFrameTitle[] = "Animation Effects Demo";
 constexpr char kTitle[] = "Copy File";
-using tirval::copy_window::kClose;
-using tirval::copy_window::kCopy;
-using tirval::copy_window::kDestination;
-using tirval::copy_window::kLookUpFile;
-using tirval::copy_window::kSource;
+using namespace tirval::copy_window;
 constexpr int kFileDialogName = 0x47C;  // cmb13
 
 bool Exists(const std::string& path) {

@@ -252,13 +252,7 @@ TEST(TirvalAnimatedText, PlaysTheHeadingThenTheSampleLineAgainOnAnimateAndCloses
   EXPECT_TRUE(program.waitForExit(10000));
 }
 
-using tirval::of2000_border::kApply;
-using tirval::of2000_border::kButton;
-using tirval::of2000_border::kCheckBox;
-using tirval::of2000_border::kClose;
-using tirval::of2000_border::kEntry;
-using tirval::of2000_border::kPrompt;
-using tirval::of2000_border::kText;
+using namespace tirval::of2000_border;
 
 // The Office 2000 Style demo, opened from the Demo menu.
 class Of2000Border : public testing::Test {

@@ -30,14 +30,7 @@ using test::Rgb;
 constexpr char kFrameTitle[] = "Animation Effects Demo";
 constexpr char kTitle[] = "Gradient Demo";
 constexpr char kDialogTitle[] = "Choose From Color";
-using tirval::gradient_demo::kClose;
-using tirval::gradient_demo::kDiagonal;
-using tirval::gradient_demo::kFromSwatch;
-using tirval::gradient_demo::kHorizontal;
-using tirval::gradient_demo::kSelectFrom;
-using tirval::gradient_demo::kSelectTo;
-using tirval::gradient_demo::kToSwatch;
-using tirval::gradient_demo::kVertical;
+using namespace tirval::gradient_demo;
 
 constexpr std::uint32_t kWhite = Rgb(255, 255, 255);
 constexpr std::uint32_t kRed = Rgb(255, 0, 0);

@@ -22,11 +22,7 @@ namespace {
 
 constexpr char kCaptureTitle[] = "Capture Options";
 constexpr char kProgId[] = "TirvalTest.CaptureViewer";
-using tirval::screen_capture::kCaptureClient;
-using tirval::screen_capture::kCaptureDesktop;
-using tirval::screen_capture::kCaptureFile;
-using tirval::screen_capture::kCaptureWindow;
-using tirval::screen_capture::kClose;
+using namespace tirval::screen_capture;
 
 std::string BesideThisProgram(const std::string& name) {
   char path[MAX_PATH] = {};
