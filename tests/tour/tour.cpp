@@ -44,7 +44,7 @@ struct Step {
 
 // One row per window shown, in order. A demo window's row looks like
 //   {"02-gradient.bmp", MenuCommandId(tirval_menu::kGradientDemo), "Gradient Demo",
-//   Close::kWmClose},
+//    Close::kWmClose},
 constexpr Step kSteps[] = {
     {"01-frame.bmp", 0, kFrameTitle, Close::kLeaveOpen},
     {"02-animated-window.bmp", MenuCommandId(tirval_menu::kSlide), "Animated Window",
