@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "lumboABC/definitions.h"
+#include "lumboABC/main_definition.h"
 
 namespace lumbo {
 
@@ -14,7 +14,7 @@ bool BackgroundMenu::applies(int field) const {
 
 BackgroundMenu BuildBackgroundMenu(rt::Window& frame) {
   BackgroundMenu built;
-  built.menu = frame.createMenuItem(rt::ControlType::Menu, kSelectBackgroundField);
+  built.menu = frame.createMenuItem(rt::ControlType::Menu, main_frame::kSelectBackground);
   frame.setText(built.menu, "Background");
   for (std::size_t n = 0; n < kCatalogue.size(); ++n) {
     const int entry = frame.createMenuItem(rt::ControlType::MenuEntry, built.menu);

@@ -4,7 +4,7 @@
 #include "framework/procedure_window.h"
 #include "framework/program.h"
 #include "lumboABC/background_menu.h"
-#include "lumboABC/definitions.h"
+#include "lumboABC/main_definition.h"
 #include "lumboABC/saved_background.h"
 #include "lumboABC/secondary_window.h"
 #include "runtime/message.h"
@@ -36,7 +36,7 @@ class MainManager : public fw::ProcedureWindow {
     if (menu_.applies(field)) {
       apply(field);
     }
-    if (field == kShowWindowField) {
+    if (field == main_frame::kShowWindow) {
       StartSecondaryWindow();
     }
     return level;

@@ -4,8 +4,8 @@
 
 #include "effects/text_effect.h"
 #include "framework/procedure_window.h"
-#include "lumboABC/definitions.h"
 #include "lumboABC/saved_background.h"
+#include "lumboABC/secondary_definition.h"
 #include "runtime/thread.h"
 
 namespace lumbo {

@@ -1,14 +1,15 @@
 #include "runtime/menu_bar.h"
 
-#include <algorithm>
 #include <string>
 
+#include "runtime/field_of.h"
 #include "runtime/image.h"
 #include "runtime/menu_ids.h"
 
 namespace rt {
 
-MenuBar::MenuBar(std::span<const MenuItemDefinition> items) {
+MenuBar::MenuBar(std::span<const MenuItemDefinition> items)
+    : nextField_(FirstRunTimeMenuField(items)) {
   if (!items.empty()) {
     bar_ = CreateMenu();
     append(bar_, items);
@@ -28,7 +29,6 @@ HMENU MenuBar::attach() {
 
 void MenuBar::append(HMENU menu, std::span<const MenuItemDefinition> items) {
   for (const MenuItemDefinition& item : items) {
-    nextField_ = std::min(nextField_, item.field - 1);
     const std::string text(item.text);
     switch (item.kind) {
       case MenuItemKind::Separator:

@@ -62,7 +62,7 @@ class MenuBar {
   HMENU bar_ = nullptr;
   HMENU windowList_ = nullptr;
   bool attached_ = false;
-  int nextField_ = -1;
+  int nextField_;
   std::vector<Entry> entries_;
 };
 

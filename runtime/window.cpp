@@ -15,6 +15,7 @@
 #include "runtime/runtime.h"
 #include "runtime/standard_actions.h"
 #include "runtime/status_layout.h"
+#include "runtime/unbound_uses.h"
 
 namespace rt {
 namespace {
@@ -189,6 +190,9 @@ void Window::createControls(std::span<const Use> uses) {
   for (const ControlDefinition& definition : definition_.controls) {
     controls_.push_back(std::make_unique<Control>(
         definition, ++field, hwnd_, static_cast<HFONT>(font_.get()), definition_.font, base_));
+  }
+  for (std::string_view label : LabelsNamingNoControl(definition_.controls, uses)) {
+    OutputDebugStringA(UnboundUseMessage(definition_.name, label).c_str());
   }
   for (const Use& use : uses) {
     if (Control* bound = control(fieldOf(use.label))) {

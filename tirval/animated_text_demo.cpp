@@ -7,12 +7,10 @@
 #include "effects/text_effect.h"
 #include "effects/window_effects.h"
 #include "framework/procedure_window.h"
-#include "tirval/definitions.h"
+#include "tirval/animated_text_definition.h"
 
 namespace tirval {
 namespace {
-
-enum Field { kSampleLine = 1, kHeading = 2, kAnimate = 6, kClose = 7 };
 
 constexpr std::int32_t kStopSpacing = -1;
 
@@ -39,12 +37,12 @@ class AnimatedTextManager : public fw::ProcedureWindow {
 
   fw::Level accepted() override {
     switch (window()->acceptedField()) {
-      case kAnimate:
+      case animated_text::kAnimate:
         // Enter in a spin box presses Animate without leaving it: take what it shows now.
         window()->update();
         playBothLines();
         break;
-      case kClose:
+      case animated_text::kClose:
         postCloseWindow();
         break;
       default:
@@ -56,8 +54,9 @@ class AnimatedTextManager : public fw::ProcedureWindow {
  private:
   // The heading first, then the sample line; each shows itself when its animation ends.
   void playBothLines() {
-    fx::AnimateControlText(effect_, kHeading, initialSpacing_, kStopSpacing, delay_);
-    fx::AnimateControlText(effect_, kSampleLine, initialSpacing_, kStopSpacing, delay_);
+    fx::AnimateControlText(effect_, animated_text::kHeading, initialSpacing_, kStopSpacing, delay_);
+    fx::AnimateControlText(effect_, animated_text::kSampleLine, initialSpacing_, kStopSpacing,
+                           delay_);
   }
 
   fx::TextEffect& effect_;

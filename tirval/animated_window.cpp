@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/procedure_window.h"
-#include "tirval/definitions.h"
+#include "tirval/animated_window_definition.h"
 
 namespace tirval {
 namespace {
@@ -28,8 +28,6 @@ constexpr Effect kEffects[] = {
 
 constexpr DWORD kDurationMs = 300;
 constexpr char kNoAnimation[] = "Your OS doesn't support animation";
-constexpr int kAnimationTypeField = 2;
-constexpr int kCloseButtonField = 5;
 
 const Effect* EffectOf(std::uint8_t animation) {
   const auto* found = std::find_if(std::begin(kEffects), std::end(kEffects),
@@ -55,11 +53,11 @@ class AnimatedWindowManager : public fw::ProcedureWindow {
       // The name appears only once the window has finished opening.
       animationType_ = effect_->name;
     }
-    window()->display(kAnimationTypeField);
+    window()->display(animated_window::kAnimationType);
   }
 
   fw::Level accepted() override {
-    if (window()->acceptedField() == kCloseButtonField) {
+    if (window()->acceptedField() == animated_window::kClose) {
       postCloseWindow();
     }
     return ProcedureWindow::accepted();

@@ -9,15 +9,11 @@
 #include "framework/procedure_window.h"
 #include "framework/window_resizer.h"
 #include "runtime/message.h"
-#include "tirval/definitions.h"
+#include "tirval/copy_window_definition.h"
 #include "tirval/shell_path_list.h"
 
 namespace tirval {
 namespace {
-
-constexpr int kLookUpFileField = 2;
-constexpr int kCopyButtonField = 6;
-constexpr int kCloseButtonField = 7;
 
 class CopyWindowManager : public fw::ProcedureWindow {
  public:
@@ -37,13 +33,13 @@ class CopyWindowManager : public fw::ProcedureWindow {
 
   fw::Level accepted() override {
     const int field = window()->acceptedField();
-    if (field == kCopyButtonField) {
+    if (field == copy_window::kCopy) {
       copy();
-    } else if (field == kCloseButtonField) {
+    } else if (field == copy_window::kClose) {
       postCloseWindow();
     }
     const fw::Level level = ProcedureWindow::accepted();
-    if (field == kLookUpFileField) {
+    if (field == copy_window::kLookUpFile) {
       window()->update();
       // The whole name, even beyond the 127 characters the entry lets the user type: a name cut
       // short would name another file or none.

@@ -5,12 +5,10 @@
 #include "effects/window_effects.h"
 #include "framework/procedure_window.h"
 #include "runtime/color_dialog.h"
-#include "tirval/definitions.h"
+#include "tirval/gradient_demo_definition.h"
 
 namespace tirval {
 namespace {
-
-enum Field { kStyle = 2, kFromSwatch = 6, kSelectFrom = 7, kToSwatch = 8, kSelectTo = 9, kClose };
 
 constexpr char kDialogTitle[] = "Choose From Color";
 
@@ -33,16 +31,16 @@ class GradientDemoManager : public fw::ProcedureWindow {
 
   fw::Level accepted() override {
     switch (window()->acceptedField()) {
-      case kStyle:  // its variable already holds the new style
+      case gradient_demo::kStyle:  // its variable already holds the new style
         repaint();
         break;
-      case kSelectFrom:
-        choose(fromColor_, kFromSwatch, false);
+      case gradient_demo::kSelectFrom:
+        choose(fromColor_, gradient_demo::kFromSwatch, false);
         break;
-      case kSelectTo:
-        choose(toColor_, kToSwatch, true);
+      case gradient_demo::kSelectTo:
+        choose(toColor_, gradient_demo::kToSwatch, true);
         break;
-      case kClose:
+      case gradient_demo::kClose:
         postCloseWindow();
         break;
       default:

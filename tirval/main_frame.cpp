@@ -6,8 +6,8 @@
 #include "tirval/animated_text_demo.h"
 #include "tirval/animated_window.h"
 #include "tirval/copy_window.h"
-#include "tirval/definitions.h"
 #include "tirval/gradient_demo.h"
+#include "tirval/main_frame_definition.h"
 #include "tirval/of2000_border.h"
 #include "tirval/screen_capture.h"
 
@@ -22,15 +22,15 @@ struct DemoEntry {
 
 // The demo windows, each added here as it is built.
 constexpr std::array kDemoEntries{
-    DemoEntry{-10, [] { AnimatedWindow(2); }},  // Expand
-    DemoEntry{-11, [] { AnimatedWindow(1); }},  // Slide
-    DemoEntry{-12, [] { AnimatedWindow(4); }},  // Left to right
-    DemoEntry{-13, [] { AnimatedWindow(3); }},  // Top to bottom
-    DemoEntry{-14, CopyWindow},
-    DemoEntry{-15, AnimatedTextDemo},
-    DemoEntry{-17, GradientDemo},
-    DemoEntry{-18, Of2000Border},
-    DemoEntry{-16, ScreenCapture},
+    DemoEntry{main_frame::kExpand, [] { AnimatedWindow(2); }},
+    DemoEntry{main_frame::kSlide, [] { AnimatedWindow(1); }},
+    DemoEntry{main_frame::kLeftToRight, [] { AnimatedWindow(4); }},
+    DemoEntry{main_frame::kTopToBottom, [] { AnimatedWindow(3); }},
+    DemoEntry{main_frame::kAnimatedCopy, CopyWindow},
+    DemoEntry{main_frame::kAnimatedText, AnimatedTextDemo},
+    DemoEntry{main_frame::kGradientDemo, GradientDemo},
+    DemoEntry{main_frame::kOffice2000Style, Of2000Border},
+    DemoEntry{main_frame::kScreenCapture, ScreenCapture},
 };
 
 class MainFrameManager : public fw::ProcedureWindow {

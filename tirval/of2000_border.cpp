@@ -6,12 +6,10 @@
 #include "effects/window_effects.h"
 #include "framework/procedure_window.h"
 #include "framework/window_resizer.h"
-#include "tirval/definitions.h"
+#include "tirval/of2000_border_definition.h"
 
 namespace tirval {
 namespace {
-
-enum Field { kApply = 3, kClose = 4 };
 
 class Of2000BorderManager : public fw::ProcedureWindow {
  public:
@@ -27,13 +25,13 @@ class Of2000BorderManager : public fw::ProcedureWindow {
 
   fw::Level accepted() override {
     switch (window()->acceptedField()) {
-      case kApply:
+      case of2000_border::kApply:
         // Every control, the pressed button included.
         for (int field = window()->firstField(); field <= window()->lastField(); ++field) {
           effects_.ApplyFlatBorder(field);
         }
         break;
-      case kClose:
+      case of2000_border::kClose:
         postCloseWindow();
         break;
       default:

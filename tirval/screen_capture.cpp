@@ -12,12 +12,10 @@
 #include "effects/window_effects.h"
 #include "framework/procedure_window.h"
 #include "runtime/message.h"
-#include "tirval/definitions.h"
+#include "tirval/screen_capture_definition.h"
 
 namespace tirval {
 namespace {
-
-enum Field { kCaptureWindow = 3, kCaptureClient = 4, kCaptureDesktop = 5, kClose = 6 };
 
 // The entry's variable holds at most 63 characters, as its picture lets the user type.
 constexpr std::size_t kCaptureFileLength = 63;
@@ -32,17 +30,17 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
   }
 
  protected:
-  void setUp() override { registerField(kClose, fw::Action::Close); }
+  void setUp() override { registerField(screen_capture::kClose, fw::Action::Close); }
 
   fw::Level accepted() override {
     switch (window()->acceptedField()) {
-      case kCaptureWindow:
+      case screen_capture::kCaptureWindow:
         captureAndOpen(window()->handle(), fx::CaptureArea::Whole);
         break;
-      case kCaptureClient:
+      case screen_capture::kCaptureClient:
         captureAndOpen(window()->clientHandle(), fx::CaptureArea::Client);
         break;
-      case kCaptureDesktop:
+      case screen_capture::kCaptureDesktop:
         captureAndOpen(GetDesktopWindow(), fx::CaptureArea::Whole);
         break;
       default:

@@ -40,7 +40,7 @@ TEST_F(Background, MenuSitsOneLevelBelowSelectBackground) {
   EXPECT_EQ(MenuText(bar, 2), "&Select Background");
   EXPECT_EQ(MenuText(bar, 3), "&Show Window");
   EXPECT_EQ(GetSubMenu(bar, 3), nullptr);  // chosen from the bar itself
-  EXPECT_EQ(GetMenuItemID(bar, 3), static_cast<UINT>(rt::MenuCommandId(kShowWindowField)));
+  EXPECT_EQ(GetMenuItemID(bar, 3), static_cast<UINT>(rt::MenuCommandId(main_frame::kShowWindow)));
   HMENU select = GetSubMenu(bar, 2);
   ASSERT_EQ(GetMenuItemCount(select), 1);
   EXPECT_EQ(MenuText(select, 0), "Background");
@@ -88,9 +88,9 @@ TEST_F(Background, ImageEntriesAndNoneApplyAWallpaperTheBlankEntryNothing) {
       {menu.images[14], true, "~BkgndY1.gif"},
       {menu.images[20], true, "~BkgndY7.gif"},
       {menu.none, true, ""},
-      {-38, false, ""},  // the blank entry
-      {kShowWindowField, false, ""},
-      {-3, false, ""},
+      {menu.images[20] - 1, false, ""},  // the blank entry, made after the last image
+      {main_frame::kShowWindow, false, ""},
+      {main_frame::kExit, false, ""},
       {0, false, ""},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/menu_entries.h"
+#include "tests/support/repeated_labels.h"
 
 namespace lumbo {
 namespace {
@@ -31,6 +32,13 @@ TEST(Definitions, EveryWindowIsNamedForTheProgramWithUniqueMenuFields) {
         EXPECT_TRUE(fields.insert(entry.field).second) << "field " << entry.field << " twice";
       }
     }
+  }
+}
+
+// Fields are looked up by label: each label names one control or menu item of its window.
+TEST(Definitions, EveryLabelNamesOneFieldOfItsWindow) {
+  for (const rt::WindowDefinition* window : AllWindowDefinitions()) {
+    EXPECT_EQ(test::RepeatedLabels(*window), std::vector<std::string>{}) << window->name;
   }
 }
 
@@ -84,8 +92,8 @@ TEST(Definitions, MainMenuBarIsExactlyAsTabled) {
   EXPECT_TRUE(kMainWindow.menuBar[2].items.empty());  // filled when the frame opens
   EXPECT_EQ(kMainWindow.menuBar[3].kind, MenuItemKind::Entry);
   EXPECT_TRUE(kMainWindow.menuBar[4].windowList);
-  EXPECT_EQ(kSelectBackgroundField, -8);
-  EXPECT_EQ(kShowWindowField, -9);
+  EXPECT_EQ(main_frame::kSelectBackground, -8);
+  EXPECT_EQ(main_frame::kShowWindow, -9);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "lumboABC/catalogue.h"
+#include "lumboABC/main_definition.h"
+#include "runtime/field_of.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/pixels.h"
 
@@ -20,17 +23,18 @@ inline constexpr char kFrameTitle[] = "Application";
 inline constexpr char kIni[] = "lumboABC.INI";
 inline constexpr DWORD kTimeoutMs = 15000;
 
-// Field numbers the frame gives its Background menu: the menu -16, entry n -16 - n, the blank
-// entry -38 and None -39.
+// Field numbers the frame gives its Background menu as it builds it, below those of its
+// definition: the menu, then entry n for image n, the blank entry and None.
+inline constexpr int kBackgroundMenu = rt::FirstRunTimeMenuField(lumbo::kMainWindow.menuBar);
 constexpr int ImageEntry(int n) {
-  return -16 - n;
+  return kBackgroundMenu - n;
 }
-inline constexpr int kBlankEntry = -38;
-inline constexpr int kNoneEntry = -39;
-inline constexpr int kExit = -3;
-inline constexpr int kShowWindow = -9;
-inline constexpr int kTile = -10;
-inline constexpr int kCascade = -11;
+inline constexpr int kBlankEntry = ImageEntry(static_cast<int>(lumbo::kCatalogue.size())) - 1;
+inline constexpr int kNoneEntry = kBlankEntry - 1;
+using lumbo::main_frame::kCascade;
+using lumbo::main_frame::kExit;
+using lumbo::main_frame::kShowWindow;
+using lumbo::main_frame::kTile;
 
 // The path of lumboABC.exe and the folder of the committed catalogue images, from the command
 // line.

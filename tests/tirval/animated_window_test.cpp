@@ -10,13 +10,14 @@
 #include "tests/support/animation_recorder.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/wait.h"
+#include "tirval/animated_window_definition.h"
 
 namespace tirval {
 namespace {
 
 constexpr char kTitle[] = "Animated Window";
-constexpr int kEntry = 2;
-constexpr int kCloseButton = 5;
+using animated_window::kAnimationType;
+using animated_window::kClose;
 
 constexpr fx::AnimationFunction kRecorded{test::AnimationRecorder::kLibrary,
                                           test::AnimationRecorder::kFunction};
@@ -41,11 +42,11 @@ Seen UseWindow(const std::string& expected, CloseBy closeBy) {
   if (!seen.window) {
     return seen;
   }
-  HWND entry = GetDlgItem(seen.window, rt::ControlId(kEntry));
+  HWND entry = GetDlgItem(seen.window, rt::ControlId(kAnimationType));
   test::WaitUntil([&] { return test::WindowText(entry) == expected; }, 2000);
   seen.entry = test::WindowText(entry);
   if (closeBy == CloseBy::Button) {
-    PostMessageA(GetDlgItem(seen.window, rt::ControlId(kCloseButton)), BM_CLICK, 0, 0);
+    PostMessageA(GetDlgItem(seen.window, rt::ControlId(kClose)), BM_CLICK, 0, 0);
   } else {
     PostMessageA(seen.window, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
@@ -53,7 +54,7 @@ Seen UseWindow(const std::string& expected, CloseBy closeBy) {
 }
 
 std::string EntryText(HWND window) {
-  return test::WindowText(GetDlgItem(window, rt::ControlId(kEntry)));
+  return test::WindowText(GetDlgItem(window, rt::ControlId(kAnimationType)));
 }
 
 TEST(AnimatedWindow, EachAnimationOpensAndClosesWithItsFlagsAndThenShowsItsName) {

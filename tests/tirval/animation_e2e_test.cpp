@@ -9,13 +9,16 @@
 #include "tests/support/launched_program.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
+#include "tirval/animated_window_definition.h"
+#include "tirval/main_frame_definition.h"
 
 namespace {
 
 constexpr char kFrameTitle[] = "Animation Effects Demo";
 constexpr char kTitle[] = "Animated Window";
-constexpr int kEntry = 2;
-constexpr int kCloseButton = 5;
+namespace main_frame = tirval::main_frame;
+using tirval::animated_window::kAnimationType;
+using tirval::animated_window::kClose;
 
 TEST(TirvalAnimation, EachEntryShowsItsNameAndClosesByButtonAndByCloseBox) {
   test::LaunchedProgram program(test::TirvalExecutable());
@@ -25,23 +28,23 @@ TEST(TirvalAnimation, EachEntryShowsItsNameAndClosesByButtonAndByCloseBox) {
     int field;
     const char* name;
   } entries[] = {
-      {-11, "SLIDE"},
-      {-10, "EXPAND"},
-      {-13, "TOP TO BOTTOM"},
-      {-12, "LEFT TO RIGHT"},
+      {main_frame::kSlide, "SLIDE"},
+      {main_frame::kExpand, "EXPAND"},
+      {main_frame::kTopToBottom, "TOP TO BOTTOM"},
+      {main_frame::kLeftToRight, "LEFT TO RIGHT"},
   };
   for (const auto& entry : entries) {
     for (const bool byButton : {true, false}) {
       PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(entry.field), 0);
       HWND window = program.findWindow(kTitle);
       ASSERT_NE(window, nullptr) << entry.name;
-      HWND name = GetDlgItem(window, rt::ControlId(kEntry));
+      HWND name = GetDlgItem(window, rt::ControlId(kAnimationType));
       EXPECT_TRUE(test::WaitUntil([&] { return test::WindowText(name) == entry.name; }, 3000))
           << entry.name << ": " << test::WindowText(name);
       EXPECT_EQ(GetWindow(window, GW_OWNER), frame);
       EXPECT_FALSE(IsWindowEnabled(frame)) << "the demo window is modal";
       if (byButton) {
-        PostMessageA(GetDlgItem(window, rt::ControlId(kCloseButton)), BM_CLICK, 0, 0);
+        PostMessageA(GetDlgItem(window, rt::ControlId(kClose)), BM_CLICK, 0, 0);
       } else {
         PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
       }

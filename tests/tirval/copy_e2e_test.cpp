@@ -14,16 +14,14 @@
 #include "tests/support/launched_program.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
+#include "tirval/copy_window_definition.h"
+#include "tirval/main_frame_definition.h"
 
 namespace {
 
 constexpr char kFrameTitle[] = "Animation Effects Demo";
 constexpr char kTitle[] = "Copy File";
-constexpr int kSource = 1;
-constexpr int kLookUpFile = 2;
-constexpr int kDestination = 4;
-constexpr int kCopy = 6;
-constexpr int kClose = 7;
+using namespace tirval::copy_window;
 constexpr int kFileDialogName = 0x47C;  // cmb13
 
 bool Exists(const std::string& path) {
@@ -45,7 +43,7 @@ class TirvalCopy : public testing::Test {
   void SetUp() override {
     frame = program.findWindow(kFrameTitle);
     ASSERT_NE(frame, nullptr);
-    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(-14), 0);
+    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(tirval::main_frame::kAnimatedCopy), 0);
     window = program.findWindow(kTitle);
     ASSERT_NE(window, nullptr) << "Demo, Animated Copy opened no window";
     folder = program.folder();
@@ -210,7 +208,7 @@ TEST_F(TirvalCopy, CloseButtonAndCloseBoxBothClose) {
   press(kClose);
   EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(window); }, 3000));
   EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(frame) != FALSE; }, 3000));
-  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(-14), 0);
+  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(tirval::main_frame::kAnimatedCopy), 0);
   window = program.findWindow(kTitle);
   ASSERT_NE(window, nullptr);
   PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);

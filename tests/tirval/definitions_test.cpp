@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/menu_entries.h"
+#include "tests/support/repeated_labels.h"
 
 namespace tirval {
 namespace {
@@ -45,6 +46,13 @@ TEST(Definitions, EveryWindowHasUniqueFieldsAndControlsInsideIt) {
       EXPECT_GE(control.x, 0) << control.label;
       EXPECT_GE(control.y, 0) << control.label;
     }
+  }
+}
+
+// Fields are looked up by label: each label names one control or menu item of its window.
+TEST(Definitions, EveryLabelNamesOneFieldOfItsWindow) {
+  for (const rt::WindowDefinition* window : AllWindowDefinitions()) {
+    EXPECT_EQ(test::RepeatedLabels(*window), std::vector<std::string>{}) << window->name;
   }
 }
 

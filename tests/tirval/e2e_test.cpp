@@ -16,8 +16,14 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
+#include "tirval/animated_text_definition.h"
+#include "tirval/main_frame_definition.h"
+#include "tirval/of2000_border_definition.h"
 
 namespace {
+
+namespace animated_text = tirval::animated_text;
+namespace main_frame = tirval::main_frame;
 
 std::string gTirval;  // path of the program under test, from the command line
 
@@ -107,7 +113,8 @@ TEST_F(Tirval, WalkingTheMenusShowsEachEntrysMessage) {
 }
 
 TEST_F(Tirval, HelpEntriesWithoutAHelpFileAndDemoEntriesLeaveTheFrameAsItWas) {
-  for (int field : {-22, -23, -19, -20, -21, -8}) {
+  for (int field : {main_frame::kHelpContents, main_frame::kHelpSearch, main_frame::kTile,
+                    main_frame::kCascade, main_frame::kArrangeIcons, main_frame::kDemo}) {
     PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(field), 0);
   }
   test::PumpMessages(300);
@@ -138,7 +145,7 @@ TEST(TirvalDragSetting, OnAtStartIsOffWhileRunningAndOnAgainAfterExit) {
   HWND frame = program.findWindow(kFrameTitle);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(StoredDragFullWindows(), "0");
-  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(-3), 0);  // File, Exit
+  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(main_frame::kExit), 0);
   ASSERT_TRUE(program.waitForExit(10000));
   EXPECT_EQ(StoredDragFullWindows(), "1");
   StoreDragFullWindows(false);
@@ -152,7 +159,7 @@ TEST(TirvalDragSetting, OffAtStartIsNeverChanged) {
   HWND frame = program.findWindow(kFrameTitle);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(StoredDragFullWindows(), "");
-  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(-3), 0);
+  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(main_frame::kExit), 0);
   ASSERT_TRUE(program.waitForExit(10000));
   EXPECT_EQ(StoredDragFullWindows(), "");
   StoreDragFullWindows(false);
@@ -173,7 +180,8 @@ TEST(TirvalDragSetting, KilledProgramLeavesItOff) {
 class LineWatch {
  public:
   explicit LineWatch(HWND demo)
-      : heading_(GetDlgItem(demo, rt::ControlId(2))), sample_(GetDlgItem(demo, rt::ControlId(1))) {}
+      : heading_(GetDlgItem(demo, rt::ControlId(animated_text::kHeading))),
+        sample_(GetDlgItem(demo, rt::ControlId(animated_text::kSampleLine))) {}
 
   // Notes the lines' state ("heading+", "sample-"), runs `action`, then notes every change until
   // both lines are visible again after the sample line, which always plays last, has changed.
@@ -229,14 +237,14 @@ TEST(TirvalAnimatedText, PlaysTheHeadingThenTheSampleLineAgainOnAnimateAndCloses
   EXPECT_EQ(watch.follow(),
             (std::vector<std::string>{"heading-", "sample-", "heading+", "sample+"}));
   const auto pressAnimate = [&] {
-    PostMessageA(GetDlgItem(demo, rt::ControlId(6)), BM_CLICK, 0, 0);
+    PostMessageA(GetDlgItem(demo, rt::ControlId(animated_text::kAnimate)), BM_CLICK, 0, 0);
   };
   EXPECT_EQ(watch.follow(pressAnimate),
             (std::vector<std::string>{"heading+", "sample+", "heading-", "heading+", "sample-",
                                       "sample+"}));
   EXPECT_EQ(temp.count("Bcr*.bmp"), 1);
 
-  PostMessageA(GetDlgItem(demo, rt::ControlId(7)), BM_CLICK, 0, 0);  // Close
+  PostMessageA(GetDlgItem(demo, rt::ControlId(animated_text::kClose)), BM_CLICK, 0, 0);
   EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }));
   EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(frame) != FALSE; }));
   EXPECT_EQ(temp.count("Bcr*.bmp"), 0) << "the temporary file outlived its window";
@@ -244,15 +252,15 @@ TEST(TirvalAnimatedText, PlaysTheHeadingThenTheSampleLineAgainOnAnimateAndCloses
   EXPECT_TRUE(program.waitForExit(10000));
 }
 
+using namespace tirval::of2000_border;
+
 // The Office 2000 Style demo, opened from the Demo menu.
 class Of2000Border : public testing::Test {
  protected:
-  enum Field { kText = 1, kEntry, kApply, kClose, kButton, kPrompt, kCheckBox };
-
   void SetUp() override {
     frame = program.findWindow(kFrameTitle);
     ASSERT_NE(frame, nullptr) << "the frame did not open";
-    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(-18), 0);
+    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(main_frame::kOffice2000Style), 0);
     demo = program.findWindow("Office 2000 style");
     ASSERT_NE(demo, nullptr) << "the demo window did not open";
   }

@@ -19,6 +19,8 @@
 #include "tests/support/pixels.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
+#include "tirval/gradient_demo_definition.h"
+#include "tirval/main_frame_definition.h"
 
 namespace {
 
@@ -28,16 +30,7 @@ using test::Rgb;
 constexpr char kFrameTitle[] = "Animation Effects Demo";
 constexpr char kTitle[] = "Gradient Demo";
 constexpr char kDialogTitle[] = "Choose From Color";
-enum Field {
-  kDiagonal = 3,
-  kHorizontal,
-  kVertical,
-  kFromSwatch,
-  kSelectFrom,
-  kToSwatch,
-  kSelectTo,
-  kClose
-};
+using namespace tirval::gradient_demo;
 
 constexpr std::uint32_t kWhite = Rgb(255, 255, 255);
 constexpr std::uint32_t kRed = Rgb(255, 0, 0);
@@ -66,7 +59,7 @@ class GradientDemo : public testing::Test {
   void SetUp() override {
     frame = program.findWindow(kFrameTitle);
     ASSERT_NE(frame, nullptr);
-    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(-17), 0);
+    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(tirval::main_frame::kGradientDemo), 0);
     demo = program.findWindow(kTitle);
     ASSERT_NE(demo, nullptr) << "Demo, Gradient Demo opened no window";
     ASSERT_TRUE(WaitForPixels([](const Pixels& shown) { return LeftColumnIsWhiteToRed(shown); }))

@@ -15,12 +15,14 @@
 #include "tests/support/launched_program.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
+#include "tirval/main_frame_definition.h"
+#include "tirval/screen_capture_definition.h"
 
 namespace {
 
 constexpr char kCaptureTitle[] = "Capture Options";
 constexpr char kProgId[] = "TirvalTest.CaptureViewer";
-enum Field { kCaptureFile = 2, kCaptureWindow = 3, kCaptureClient = 4, kDesktop = 5, kClose = 6 };
+using namespace tirval::screen_capture;
 
 std::string BesideThisProgram(const std::string& name) {
   char path[MAX_PATH] = {};
@@ -104,7 +106,7 @@ class ScreenCaptureDemo : public testing::Test {
   void SetUp() override {
     HWND frame = program.findWindow("Animation Effects Demo");
     ASSERT_NE(frame, nullptr) << "the frame did not open";
-    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(-16), 0);
+    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(tirval::main_frame::kScreenCapture), 0);
     window = program.findWindow(kCaptureTitle);
     ASSERT_NE(window, nullptr) << "Demo, Screen Capture did not open its window";
     this->frame = frame;
@@ -202,7 +204,7 @@ TEST_F(ScreenCaptureDemo, EachButtonCapturesIntoTheNameTheEntryShowsNow) {
   SetWindowTextA(field(kCaptureFile), "client area.bmp");
   ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
   SetWindowTextA(field(kCaptureFile), "desktop.bmp  ");  // trailing blanks are dropped
-  ASSERT_TRUE(captureAndWaitForOpening(kDesktop));
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureDesktop));
 
   const Size whole = windowSize();
   ExpectCapture(inFolder("window.bmp"),
@@ -227,8 +229,9 @@ TEST_F(ScreenCaptureDemo, AFailedCaptureSaysSoAndOpensNothingNotEvenAnOlderFile)
     const char* name;
     int button;
   };
-  for (const Case& c : {Case{"held.bmp", kCaptureWindow}, Case{"no such folder\\cap.bmp", kDesktop},
-                        Case{"", kCaptureClient}}) {
+  for (const Case& c :
+       {Case{"held.bmp", kCaptureWindow}, Case{"no such folder\\cap.bmp", kCaptureDesktop},
+        Case{"", kCaptureClient}}) {
     SetWindowTextA(field(kCaptureFile), c.name);
     press(c.button);
     const std::string message = "The file \"" + std::string(c.name) + "\" could not be written.";
@@ -255,7 +258,7 @@ TEST_F(ScreenCaptureDemo, CloseEndsTheWindowWithoutACapture) {
   EXPECT_EQ(GetFileAttributesA(inFolder("cap.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(opened().empty());
   // The demo opens afresh, with the default name again.
-  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(-16), 0);
+  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(tirval::main_frame::kScreenCapture), 0);
   window = program.findWindow(kCaptureTitle);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(test::WindowText(field(kCaptureFile)), "cap.bmp");

@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "lumboABC/main_definition.h"
 #include "runtime/menu_ids.h"
 #include "tests/support/launched_program.h"
+#include "tirval/main_frame_definition.h"
 #include "window_probe.h"
 
 namespace {
 
 using rt::MenuCommandId;
+namespace tirval_menu = tirval::main_frame;
+namespace lumbo_menu = lumbo::main_frame;
 
 constexpr char kFrameTitle[] = "Animation Effects Demo";
 
@@ -39,17 +43,23 @@ struct Step {
 };
 
 // One row per window shown, in order. A demo window's row looks like
-//   {"02-gradient.bmp", MenuCommandId(-17), "Gradient Demo", Close::kWmClose},
+//   {"02-gradient.bmp", MenuCommandId(tirval_menu::kGradientDemo), "Gradient Demo",
+//    Close::kWmClose},
 constexpr Step kSteps[] = {
     {"01-frame.bmp", 0, kFrameTitle, Close::kLeaveOpen},
-    {"02-animated-window.bmp", MenuCommandId(-11), "Animated Window", Close::kCloseButton},
-    {"03-copy-file.bmp", MenuCommandId(-14), "Copy File", Close::kCloseButton},
-    {"04-animated-text.bmp", MenuCommandId(-15), "Animated Text", Close::kCloseButton,
-     "Letters in motion"},
-    {"05-screen-capture.bmp", MenuCommandId(-16), "Capture Options", Close::kCloseButton},
-    {"06a-gradient.bmp", MenuCommandId(-17), "Gradient Demo", Close::kLeaveOpen},
+    {"02-animated-window.bmp", MenuCommandId(tirval_menu::kSlide), "Animated Window",
+     Close::kCloseButton},
+    {"03-copy-file.bmp", MenuCommandId(tirval_menu::kAnimatedCopy), "Copy File",
+     Close::kCloseButton},
+    {"04-animated-text.bmp", MenuCommandId(tirval_menu::kAnimatedText), "Animated Text",
+     Close::kCloseButton, "Letters in motion"},
+    {"05-screen-capture.bmp", MenuCommandId(tirval_menu::kScreenCapture), "Capture Options",
+     Close::kCloseButton},
+    {"06a-gradient.bmp", MenuCommandId(tirval_menu::kGradientDemo), "Gradient Demo",
+     Close::kLeaveOpen},
     {"06b-gradient-diagonal.bmp", 0, "Gradient Demo", Close::kCloseButton, nullptr, "Diagonal"},
-    {"07a-office-2000-before.bmp", MenuCommandId(-18), "Office 2000 style", Close::kLeaveOpen},
+    {"07a-office-2000-before.bmp", MenuCommandId(tirval_menu::kOffice2000Style),
+     "Office 2000 style", Close::kLeaveOpen},
     {"07b-office-2000-after.bmp", 0, "Office 2000 style", Close::kCloseButton, nullptr,
      "Apply Office 2000 Style"},
 };
@@ -181,9 +191,6 @@ constexpr LumboStep kLumboSteps[] = {
     {"14-lumbo-cascaded.bmp", "~BkgndY3.gif", 3, true},
 };
 
-constexpr int kShowWindowField = -9;
-constexpr int kCascadeField = -11;
-
 // The frame's visible secondary windows, each in the frame's client area.
 std::vector<HWND> SecondaryWindows(HWND frame) {
   return probe::VisibleChildrenTitled(FindWindowExA(frame, nullptr, "MDIClient", nullptr),
@@ -220,14 +227,14 @@ bool TakeLumbo(const std::string& program, const LumboStep& step, const std::str
     return fail("the frame and its first window did not show");
   }
   for (int i = 0; i < step.moreWindows; ++i) {
-    PostMessageA(frame, WM_COMMAND, MenuCommandId(kShowWindowField), 0);
+    PostMessageA(frame, WM_COMMAND, MenuCommandId(lumbo_menu::kShowWindow), 0);
   }
   const std::size_t windows = static_cast<std::size_t>(step.moreWindows) + 1;
   if (!WaitForSecondaryWindows(frame, windows)) {
     return fail("the secondary windows did not show");
   }
   if (step.cascade) {
-    PostMessageA(frame, WM_COMMAND, MenuCommandId(kCascadeField), 0);
+    PostMessageA(frame, WM_COMMAND, MenuCommandId(lumbo_menu::kCascade), 0);
     // The windows have moved once the frame has handled the command and everything repainted.
     if (!probe::RoundTripAllThreads(frame, kWindowTimeoutMs) ||
         !WaitForSecondaryWindows(frame, windows)) {

@@ -1,11 +1,14 @@
-#include "lumboABC/definitions.h"
+#pragma once
+
+#include "runtime/field_of.h"
+#include "runtime/window_definition.h"
 
 namespace lumbo {
-namespace {
+namespace secondary_window {
 
-constexpr std::int32_t kNavy = 0x800000;
+inline constexpr std::int32_t kNavy = 0x800000;
 
-constexpr rt::ControlDefinition kControls[] = {
+inline constexpr rt::ControlDefinition kControls[] = {
     {.type = rt::ControlType::String,
      .label = "?STRING1",
      .text = "Let your users choose window background!",
@@ -15,9 +18,10 @@ constexpr rt::ControlDefinition kControls[] = {
      .transparent = true},
 };
 
-}  // namespace
+}  // namespace secondary_window
 
-constexpr rt::WindowDefinition kSecondaryWindow{
+// The secondary window "Window", a child of the frame.
+inline constexpr rt::WindowDefinition kSecondaryWindow{
     .name = "lumboABC$lumbo002",
     .label = "P1$WINDOW",
     .title = "Window",
@@ -27,7 +31,7 @@ constexpr rt::WindowDefinition kSecondaryWindow{
     .systemMenu = true,
     .gray = true,
     .mdiChild = true,
-    .controls = kControls,
+    .controls = secondary_window::kControls,
 };
 
 }  // namespace lumbo

@@ -1,16 +1,16 @@
+#pragma once
+
 #include "effects/color.h"
-#include "tirval/definitions.h"
+#include "runtime/field_of.h"
+#include "runtime/window_definition.h"
 
 namespace tirval {
-namespace {
+namespace animated_text {
 
-using rt::ControlDefinition;
-using rt::ControlType;
+inline constexpr int kCyrillicCharSet = 204;
 
-constexpr int kCyrillicCharSet = 204;
-
-constexpr ControlDefinition kAnimatedTextControls[] = {
-    {.type = ControlType::String,
+inline constexpr rt::ControlDefinition kControls[] = {
+    {.type = rt::ControlType::String,
      .label = "?STRING1",
      .text = "Letters in motion",
      .x = 8,
@@ -18,14 +18,14 @@ constexpr ControlDefinition kAnimatedTextControls[] = {
      .font = {"Verdana", 18, 700 | rt::kFontUnderline},
      .fontColor = fx::PackColor(0, 0, 128),
      .hidden = true},
-    {.type = ControlType::String,
+    {.type = rt::ControlType::String,
      .label = "?PROMPT3",
      .text = "Animated Text Demo from Vantor",
      .x = 8,
      .y = 6,
      .font = {"MS Sans Serif", 9, 400 | rt::kFontUnderline, kCyrillicCharSet},
      .hidden = true},
-    {.type = ControlType::SpinBox,
+    {.type = rt::ControlType::SpinBox,
      .label = "?INITIALSPACING",
      .x = 51,
      .y = 60,
@@ -35,7 +35,7 @@ constexpr ControlDefinition kAnimatedTextControls[] = {
      .rangeLow = -999,
      .rangeHigh = 999,
      .step = 1},
-    {.type = ControlType::SpinBox,
+    {.type = rt::ControlType::SpinBox,
      .label = "?DELAY",
      .x = 115,
      .y = 60,
@@ -45,8 +45,8 @@ constexpr ControlDefinition kAnimatedTextControls[] = {
      .rangeLow = -999,
      .rangeHigh = 999,
      .step = 1},
-    {.type = ControlType::Prompt, .label = "?PROMPT1:2", .text = "Delay:", .x = 91, .y = 60},
-    {.type = ControlType::Button,
+    {.type = rt::ControlType::Prompt, .label = "?PROMPT1:2", .text = "Delay:", .x = 91, .y = 60},
+    {.type = rt::ControlType::Button,
      .label = "?OKBUTTON",
      .text = "&Animate",
      .x = 153,
@@ -54,14 +54,14 @@ constexpr ControlDefinition kAnimatedTextControls[] = {
      .width = 58,
      .height = 14,
      .defaultButton = true},
-    {.type = ControlType::Button,
+    {.type = rt::ControlType::Button,
      .label = "?CANCELBUTTON",
      .text = "Close",
      .x = 214,
      .y = 58,
      .width = 36,
      .height = 14},
-    {.type = ControlType::Button,
+    {.type = rt::ControlType::Button,
      .label = "?BUTTON3",
      .text = "Button 3",
      .x = 29,
@@ -69,12 +69,17 @@ constexpr ControlDefinition kAnimatedTextControls[] = {
      .width = 36,
      .height = 14,
      .hidden = true},
-    {.type = ControlType::Prompt, .label = "?PROMPT1", .text = "Start Spacing:", .x = 3, .y = 60},
+    {.type = rt::ControlType::Prompt,
+     .label = "?PROMPT1",
+     .text = "Start Spacing:",
+     .x = 3,
+     .y = 60},
 };
 
-}  // namespace
+}  // namespace animated_text
 
-constexpr rt::WindowDefinition kAnimatedTextWindow{
+// The Animated Text demo window.
+inline constexpr rt::WindowDefinition kAnimatedTextWindow{
     .name = "tirval$tirva004",
     .label = "P1$WINDOW",
     .title = "Animated Text",
@@ -84,8 +89,16 @@ constexpr rt::WindowDefinition kAnimatedTextWindow{
     .resizable = true,
     .systemMenu = true,
     .gray = true,
-    .font = {"MS Sans Serif", 8, 400, kCyrillicCharSet},
-    .controls = kAnimatedTextControls,
+    .font = {"MS Sans Serif", 8, 400, animated_text::kCyrillicCharSet},
+    .controls = animated_text::kControls,
 };
+
+// The fields its procedure and the tests use.
+namespace animated_text {
+inline constexpr int kSampleLine = rt::FieldOf(kAnimatedTextWindow, "?STRING1");
+inline constexpr int kHeading = rt::FieldOf(kAnimatedTextWindow, "?PROMPT3");
+inline constexpr int kAnimate = rt::FieldOf(kAnimatedTextWindow, "?OKBUTTON");
+inline constexpr int kClose = rt::FieldOf(kAnimatedTextWindow, "?CANCELBUTTON");
+}  // namespace animated_text
 
 }  // namespace tirval
