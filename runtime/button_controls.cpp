@@ -4,15 +4,6 @@
 #include <cstdlib>
 
 namespace rt {
-namespace {
-
-// The box and the gap before the text, beside the text of a check box or radio button.
-SIZE WithBox(SIZE text) {
-  return {text.cx + GetSystemMetrics(SM_CXMENUCHECK) + 6,
-          std::max<LONG>(text.cy, GetSystemMetrics(SM_CYMENUCHECK))};
-}
-
-}  // namespace
 
 Win32Class PushButton::win32Class() const {
   const DWORD kind = definition().defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -21,6 +12,7 @@ Win32Class PushButton::win32Class() const {
 
 SIZE PushButton::naturalSize(std::string_view text) const {
   const SIZE size = Control::naturalSize(text);
+  // Room for the button's edges around the text.
   return {size.cx + 16, size.cy + 8};
 }
 
@@ -28,6 +20,13 @@ void PushButton::onCommand(int code, ControlHost& host) {
   if (code == BN_CLICKED) {
     host.accept(field());
   }
+}
+
+SIZE BoxedButton::naturalSize(std::string_view text) const {
+  const SIZE size = Control::naturalSize(text);
+  // The box and the gap between it and the text.
+  return {size.cx + GetSystemMetrics(SM_CXMENUCHECK) + 6,
+          std::max<LONG>(size.cy, GetSystemMetrics(SM_CYMENUCHECK))};
 }
 
 void CheckBox::display() {
@@ -50,10 +49,6 @@ Win32Class CheckBox::win32Class() const {
   return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
 }
 
-SIZE CheckBox::naturalSize(std::string_view text) const {
-  return WithBox(Control::naturalSize(text));
-}
-
 void CheckBox::onCommand(int code, ControlHost& host) {
   if (code == BN_CLICKED) {
     update();
@@ -63,7 +58,7 @@ void CheckBox::onCommand(int code, ControlHost& host) {
 
 RadioButton::RadioButton(const ControlDefinition& definition, int field,
                          const ControlParent& parent, const Control* group)
-    : Control(definition, field, parent), group_(group) {}
+    : BoxedButton(definition, field, parent), group_(group) {}
 
 std::int32_t RadioButton::value() const {
   return static_cast<std::int32_t>(std::atoi(std::string(definition().value).c_str()));
@@ -82,10 +77,6 @@ void RadioButton::display() {
 
 Win32Class RadioButton::win32Class() const {
   return {"BUTTON", BS_AUTORADIOBUTTON};
-}
-
-SIZE RadioButton::naturalSize(std::string_view text) const {
-  return WithBox(Control::naturalSize(text));
 }
 
 void RadioButton::onCommand(int code, ControlHost& host) {

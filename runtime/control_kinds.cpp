@@ -21,9 +21,8 @@ std::unique_ptr<Control> Make(const ControlDefinition& definition, int field,
                               std::span<const std::unique_ptr<Control>> earlier) {
   switch (definition.type) {
     case ControlType::Entry:
-      return std::make_unique<Entry>(definition, field, parent);
     case ControlType::Text:
-      return std::make_unique<TextArea>(definition, field, parent);
+      return std::make_unique<Edit>(definition, field, parent);
     case ControlType::SpinBox:
       return std::make_unique<SpinBox>(definition, field, parent);
     case ControlType::Button:
@@ -32,14 +31,10 @@ std::unique_ptr<Control> Make(const ControlDefinition& definition, int field,
       return std::make_unique<CheckBox>(definition, field, parent);
     case ControlType::RadioButton:
       return std::make_unique<RadioButton>(definition, field, parent, LastOptionGroup(earlier));
-    case ControlType::OptionGroup:
-      return std::make_unique<OptionGroup>(definition, field, parent);
-    case ControlType::Panel:
-      return std::make_unique<Panel>(definition, field, parent);
     case ControlType::Region:
       return std::make_unique<Region>(definition, field, parent);
     default:
-      return std::make_unique<Label>(definition, field, parent);  // a string, a prompt
+      return std::make_unique<StaticControl>(definition, field, parent);
   }
 }
 

@@ -21,27 +21,32 @@ int PictureLength(std::string_view picture) {
 
 }  // namespace
 
-void Entry::display() {
+void Edit::display() {
   Control::display();
   edited_ = false;
 }
 
-void Entry::update() {
+void Edit::update() {
   Control::update();
   edited_ = false;
 }
 
-Win32Class Entry::win32Class() const {
-  return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+Win32Class Edit::win32Class() const {
+  if (type() != ControlType::Text) {
+    return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+  }
+  const DWORD scrollBar = definition().verticalScrollBar ? WS_VSCROLL : 0;
+  return {"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | scrollBar | WS_TABSTOP,
+          WS_EX_CLIENTEDGE};
 }
 
-void Entry::created(HWND) {
+void Edit::created(HWND) {
   if (const int length = PictureLength(definition().picture); length > 0) {
     SendMessageA(handle(), EM_LIMITTEXT, length, 0);
   }
 }
 
-void Entry::onCommand(int code, ControlHost& host) {
+void Edit::onCommand(int code, ControlHost& host) {
   if (code == EN_CHANGE) {
     edited_ = true;
   } else if (code == EN_KILLFOCUS && edited_) {
@@ -50,16 +55,10 @@ void Entry::onCommand(int code, ControlHost& host) {
   }
 }
 
-HBRUSH Entry::colour(HDC dc, const ControlHost&) const {
+HBRUSH Edit::colour(HDC dc, const ControlHost&) const {
   setTextColour(dc);
   SetBkColor(dc, GetSysColor(COLOR_WINDOW));
   return GetSysColorBrush(COLOR_WINDOW);
-}
-
-Win32Class TextArea::win32Class() const {
-  const DWORD scrollBar = definition().verticalScrollBar ? WS_VSCROLL : 0;
-  return {"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | scrollBar | WS_TABSTOP,
-          WS_EX_CLIENTEDGE};
 }
 
 SpinBox::~SpinBox() {
@@ -68,11 +67,15 @@ SpinBox::~SpinBox() {
   }
 }
 
+bool SpinBox::owns(HWND window) const {
+  return Edit::owns(window) || (window && window == arrows_);
+}
+
 void SpinBox::display() {
   if (auto* number = std::get_if<std::int32_t*>(&variable())) {
     setScreenText(std::to_string(**number));
   }
-  Entry::display();
+  Edit::display();
 }
 
 void SpinBox::update() {
@@ -81,16 +84,16 @@ void SpinBox::update() {
     **number = static_cast<std::int32_t>(
         std::clamp<long>(value, definition().rangeLow, definition().rangeHigh));
   }
-  Entry::update();
+  Edit::update();
 }
 
 void SpinBox::show(bool visible) {
-  Entry::show(visible);
+  Edit::show(visible);
   ShowWindow(arrows_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void SpinBox::created(HWND parent) {
-  Entry::created(parent);
+  Edit::created(parent);
   arrows_ = CreateWindowExA(0, UPDOWN_CLASSA, nullptr,
                             WS_CHILD | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS |
                                 UDS_NOTHOUSANDS | (definition().hidden ? 0 : WS_VISIBLE),

@@ -18,24 +18,23 @@ std::string WithoutMnemonics(std::string_view text) {
 
 }  // namespace
 
-Win32Class Label::win32Class() const {
-  // A prompt underlines the letter after '&'; a string shows its text as it is.
-  const DWORD style = type() == ControlType::String ? SS_LEFT | SS_NOPREFIX : SS_LEFT;
-  return {"STATIC", style};
+Win32Class StaticControl::win32Class() const {
+  switch (type()) {
+    case ControlType::String:
+      return {"STATIC", SS_LEFT | SS_NOPREFIX};
+    case ControlType::OptionGroup:
+      return definition().boxed ? Win32Class{"BUTTON", BS_GROUPBOX | WS_GROUP}
+                                : Win32Class{"STATIC", SS_LEFT | WS_GROUP};
+    case ControlType::Panel:
+      return {"STATIC", SS_ETCHEDFRAME, WS_EX_TRANSPARENT};
+    default:
+      return {"STATIC", SS_LEFT};  // a prompt: '&' underlines the letter after it
+  }
 }
 
-SIZE Label::naturalSize(std::string_view text) const {
+SIZE StaticControl::naturalSize(std::string_view text) const {
   return type() == ControlType::Prompt ? Control::naturalSize(WithoutMnemonics(text))
                                        : Control::naturalSize(text);
-}
-
-Win32Class OptionGroup::win32Class() const {
-  return definition().boxed ? Win32Class{"BUTTON", BS_GROUPBOX | WS_GROUP}
-                            : Win32Class{"STATIC", SS_LEFT | WS_GROUP};
-}
-
-Win32Class Panel::win32Class() const {
-  return {"STATIC", SS_ETCHEDFRAME, WS_EX_TRANSPARENT};
 }
 
 Win32Class Region::win32Class() const {
