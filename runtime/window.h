@@ -116,8 +116,8 @@ class Window : private ControlHost {
   bool minimized() const { return IsIconic(hwnd_) != FALSE; }
   // Shows the window maximised.
   void maximize() const { ShowWindow(hwnd_, SW_SHOWMAXIMIZED); }
-  // Runs a change of the window's visibility (ShowWindow, AnimateWindow) with whatever turn its
-  // kind takes among the threads; every show and hide of the window goes through here.
+  // Runs a show, a hide or an animation of the window (ShowWindow, AnimateWindow) with whatever
+  // turn its kind takes among the threads; used by whatever shows or hides it.
   void changeVisibility(const std::function<void()>& change) { kind_->changeVisibility(change); }
 
   // The window procedure that receives the window's messages, and replacing it (subclassing).
