@@ -44,7 +44,7 @@ bool CloseApplicationFrame(HWND mdiClient, DWORD timeoutMs) {
     registeredClient = nullptr;
   }
   // A child still being created now finds the registration gone and closes by itself (see
-  // Window::create), so this one look finds every other child.
+  // MdiChildKind::create), so this one look finds every other child.
   AskChildrenOfOtherThreadsToClose(mdiClient);
   return WaitForStartedThreads(timeoutMs);
 }

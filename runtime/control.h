@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "runtime/control_host.h"
 #include "runtime/dialog_units.h"
 #include "runtime/handles.h"
 #include "runtime/variable.h"
@@ -11,35 +15,53 @@
 
 namespace rt {
 
+// The window a control is created in, and what the control takes from it.
+struct ControlParent {
+  HWND hwnd;
+  HFONT font;
+  const FontDefinition& fontDefinition;
+  DialogBaseUnits base;  // the control is placed in dialog units of these
+};
+
+// The Win32 window class and styles a control is created with.
+struct Win32Class {
+  const char* name;
+  DWORD style;
+  DWORD extendedStyle = 0;
+};
+
 // One control of a window, created from its definition: its Win32 window, its own font and
-// colours, and the program variable it shows.
+// colours, and the program variable it shows. Each kind of control answers, through reflect(),
+// what Windows tells its window about it.
 class Control {
  public:
-  // Creates the control inside `parent`, placed in dialog units of `base`.
-  Control(const ControlDefinition& definition, int field, HWND parent, HFONT windowFont,
-          const FontDefinition& windowFontDefinition, DialogBaseUnits base);
+  // Creates the control of the kind its definition's type names as field `field` of `parent`;
+  // `earlier` are the window's controls before it (a radio button belongs to the last option
+  // group among them).
+  static std::unique_ptr<Control> Create(const ControlDefinition& definition, int field,
+                                         const ControlParent& parent,
+                                         std::span<const std::unique_ptr<Control>> earlier);
+  // Run by the kinds' constructors; the control's window is made by Create() once the kind is.
+  Control(const ControlDefinition& definition, int field, const ControlParent& parent);
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
-  ~Control();
+  virtual ~Control();
 
   int field() const { return field_; }
   const ControlDefinition& definition() const { return definition_; }
   ControlType type() const { return definition_.type; }
   HWND handle() const { return hwnd_; }
-  // Whether a Win32 window belongs to this control (a spin box has two).
-  bool owns(HWND window) const { return window == hwnd_ || (window && window == spin_); }
+  // Whether a Win32 window belongs to this control.
+  virtual bool owns(HWND window) const { return window == hwnd_; }
 
   void bind(Variable variable) { variable_ = variable; }
   const Variable& variable() const { return variable_; }
-  // Shows the variable's value (an option group's choice is shown by its radio buttons).
-  void display();
+  // Shows the variable's value.
+  virtual void display();
   // Copies what the control shows into its variable.
-  void update();
-  // A radio button shows itself chosen when its value is the group's.
-  void displayChoice(std::int32_t groupValue);
-  bool chosen() const;
+  virtual void update();
 
-  void show(bool visible);
+  virtual void show(bool visible);
   std::string screenText() const;
   void setScreenText(std::string_view text);
 
@@ -53,24 +75,33 @@ class Control {
   // A region shows its new fill at once.
   void setFill(std::int32_t color);
 
-  // Colours a static, button or edit control as the window paints it (WM_CTLCOLOR*): on
-  // `windowBrush`, which for a transparent control paints what lies under it.
-  HBRUSH colour(HDC dc, HBRUSH windowBrush) const;
-  // Paints a region (owner-drawn).
-  void drawRegion(const DRAWITEMSTRUCT& item) const;
-  // Whether the user changed the text since the control last showed or took its variable.
-  void markEdited() { edited_ = true; }
-  bool edited() const { return edited_; }
+  // Answers a message the window received about this control (WM_COMMAND, WM_CTLCOLOR*,
+  // WM_DRAWITEM); returns true when it was handled into `result`.
+  bool reflect(UINT message, WPARAM wParam, LPARAM lParam, ControlHost& host, LRESULT& result);
+
+ protected:
+  virtual Win32Class win32Class() const = 0;
+  // The size the control takes when its definition gives none: its text's, in its font.
+  virtual SIZE naturalSize(std::string_view text) const;
+  // Run once the control's window exists, to add what the kind needs to it.
+  virtual void created(HWND /*parent*/) {}
+  // A notification the control sent its window (BN_CLICKED, EN_CHANGE...).
+  virtual void onCommand(int /*code*/, ControlHost& /*host*/) {}
+  // Sets the DC's colours as the control is painted and returns its background brush.
+  virtual HBRUSH colour(HDC dc, const ControlHost& host) const;
+  // Paints an owner-drawn control.
+  virtual void draw(const DRAWITEMSTRUCT& /*item*/) const {}
+
+  // The text colour: the control's own, else the window text colour as Windows' default.
+  void setTextColour(HDC dc) const;
+  HFONT font() const;
 
  private:
-  void create(HWND parent, DialogBaseUnits base);
-  SIZE naturalSize(const std::string& text) const;
-  HFONT font() const;
+  void create(const ControlParent& parent);
 
   const ControlDefinition& definition_;
   int field_;
   HWND hwnd_ = nullptr;
-  HWND spin_ = nullptr;  // the up-down arrows of a spin box
   GdiObject ownFont_;
   HFONT windowFont_;
   std::string fontName_;
@@ -79,7 +110,6 @@ class Control {
   std::int32_t fontColor_ = kNoColor;
   std::int32_t fill_ = kNoColor;
   Variable variable_;
-  bool edited_ = false;
 };
 
 }  // namespace rt

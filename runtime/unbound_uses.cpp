@@ -17,7 +17,7 @@ std::vector<std::string_view> LabelsNamingNoControl(std::span<const ControlDefin
 
 std::string UnboundUseMessage(std::string_view window, std::string_view label) {
   return "Window " + std::string(window) + ": no control is labelled \"" + std::string(label) +
-         "\", so the variable bound to it is neither shown nor filled.\n";
+         "\", so the variable bound to it is neither shown nor filled";
 }
 
 }  // namespace rt

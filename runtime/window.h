@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "runtime/control.h"
+#include "runtime/control_host.h"
 #include "runtime/dialog_units.h"
 #include "runtime/event.h"
 #include "runtime/handles.h"
@@ -17,13 +19,16 @@
 #include "runtime/variable.h"
 #include "runtime/wallpaper.h"
 #include "runtime/window_definition.h"
+#include "runtime/window_kind.h"
 
 namespace rt {
 
 // A window built from a definition. It becomes the calling thread's current window when it
 // opens and stops being current when it closes. Its events are taken one at a time with
-// nextEvent(), which runs the thread's message loop in between.
-class Window {
+// nextEvent(), which runs the thread's message loop in between. What its kind of window (plain,
+// MDI frame, MDI child) does differently is left to its WindowKind; its controls reach it as
+// their ControlHost.
+class Window : private ControlHost {
  public:
   // Creates the window hidden; its first nextEvent() shows it and delivers OpenWindow.
   // A window opened while another window is current on the thread is owned by it, and the
@@ -48,10 +53,13 @@ class Window {
   // The Win32 handle of a field: 0 the window itself, negative numbers name no window.
   HWND handle(int field = 0) const;
   // The window that holds the client area: the MDI client of a frame, else the window.
-  HWND clientHandle() const { return mdiClient_ ? mdiClient_ : hwnd_; }
-  HWND statusBar() const { return statusBar_; }
+  HWND clientHandle() const { return kind_->clientArea(); }
+  // The frame's status bar, or nullptr.
+  HWND statusBar() const { return kind_->statusBar(); }
   const MenuBar& menuBar() const { return menu_; }
   DialogBaseUnits baseUnits() const { return base_; }
+  // The window's font, which its controls and status bar take unless they have their own.
+  HFONT font() const { return static_cast<HFONT>(font_.get()); }
 
   // Field numbers of the first and last control; 0 and -1 when there is none.
   int firstField() const { return controls_.empty() ? 0 : 1; }
@@ -108,6 +116,9 @@ class Window {
   bool minimized() const { return IsIconic(hwnd_) != FALSE; }
   // Shows the window maximised.
   void maximize() const { ShowWindow(hwnd_, SW_SHOWMAXIMIZED); }
+  // Runs a show, a hide or an animation of the window (ShowWindow, AnimateWindow) with whatever
+  // turn its kind takes among the threads; used by whatever shows or hides it.
+  void changeVisibility(const std::function<void()>& change) { kind_->changeVisibility(change); }
 
   // The window procedure that receives the window's messages, and replacing it (subclassing).
   WNDPROC procedure() const;
@@ -117,38 +128,34 @@ class Window {
   std::int32_t color() const { return color_; }
   void setColor(std::int32_t color);
   // The brush the window's background is painted with.
-  HBRUSH backgroundBrush() const;
+  HBRUSH backgroundBrush() const override;
   // The status bar's text in one zone.
   void setStatusText(int zone, std::string_view text) const;
 
   // Routes a window message of this window; returns true when it was handled into `result`.
   bool handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // The default processing for this kind of window.
-  LRESULT defaultProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const;
-  // Lets the thread's keyboard interface (MDI keys, dialog navigation) take a message.
-  bool translate(MSG& message) const;
+  LRESULT defaultProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return kind_->defaultProcedure(hwnd, message, wParam, lParam);
+  }
   // Paints the wallpaper over the client area of `area` (the window or its MDI client) on
   // WM_ERASEBKGND; false when there is none to paint.
   bool paintWallPaper(HWND area, HDC dc) const;
 
  private:
-  void create();
-  void createFrameParts();
-  void layoutFrame(int width, int height) const;
+  bool handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void noteSize(WPARAM type, LPARAM size);
   void onMenuCommand(int commandId);
   void onMenuSelect(UINT item, UINT flags, HMENU menu) const;
-  void onMdiChildShown(UINT flags) const;
-  void onFrameMenuLoop(bool entered);
   void push(Event event);
   void createControls(std::span<const Use> uses);
-  void onControlCommand(Control& control, int code);
-  void chooseRadio(const Control& radio);
-  Control* groupOf(const Control& radio) const;
+  // Passes a message about a control to the control it comes from; false when none does.
+  bool reflect(HWND from, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   Control* controlFor(HWND hwnd) const;
   RECT fieldRect(int field) const;
   void repaintBackground(HWND area) const;
-  // The brush that paints, in a control's DC, the window's background under that control.
-  HBRUSH backgroundUnder(HWND control, HDC dc) const;
+  void accept(int field) override;
+  HBRUSH backgroundUnder(HWND control, HDC dc) const override;
   RECT outerRect() const;
   int toUnitsX(int pixels) const { return pixels_ ? pixels : PixelsToDialogX(pixels, base_); }
   int toUnitsY(int pixels) const { return pixels_ ? pixels : PixelsToDialogY(pixels, base_); }
@@ -157,13 +164,10 @@ class Window {
   MenuBar menu_;
   GdiObject font_;
   DialogBaseUnits base_;
-  HWND owner_ = nullptr;
+  std::unique_ptr<WindowKind> kind_;
   HWND hwnd_ = nullptr;
-  HWND mdiClient_ = nullptr;
-  HWND statusBar_ = nullptr;
   bool shown_ = false;
-  bool inMenuLoop_ = false;  // a frame whose menu is open
-  LPARAM lastSize_ = 0;      // as WM_SIZE and WM_MOVE last reported them
+  LPARAM lastSize_ = 0;  // as WM_SIZE and WM_MOVE last reported them
   LPARAM lastPosition_ = 0;
   int acceptedField_ = 0;
   std::deque<Event> events_;

@@ -97,7 +97,8 @@ struct ControlDefinition {
   bool hidden = false;
   bool transparent = false;  // the window's background shows through
   bool defaultButton = false;
-  bool boxed = false;  // option group: framed, with its text as the frame's title
+  bool boxed = false;              // option group: framed, with its text as the frame's title
+  bool verticalScrollBar = false;  // text: a scroll bar for lines beyond its height
 };
 
 struct WindowDefinition {

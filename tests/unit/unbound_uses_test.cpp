@@ -39,11 +39,10 @@ TEST(UnboundUses, AreTheLabelsThatNameNoControlInTheOrderOfTheUses) {
             std::vector<std::string_view>{"?SOURCE"});
 }
 
-TEST(UnboundUses, MessageNamesTheWindowAndTheLabelOnALineOfItsOwn) {
+TEST(UnboundUses, MessageNamesTheWindowAndTheLabel) {
   const std::string message = UnboundUseMessage("tirval$tirva001", "?DEST");
   EXPECT_NE(message.find("tirval$tirva001"), std::string::npos) << message;
   EXPECT_NE(message.find("\"?DEST\""), std::string::npos) << message;
-  EXPECT_EQ(message.back(), '\n');
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "runtime/button_controls.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace rt {
+
+Win32Class PushButton::win32Class() const {
+  const DWORD kind = definition().defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  return {"BUTTON", kind | WS_TABSTOP};
+}
+
+SIZE PushButton::naturalSize(std::string_view text) const {
+  const SIZE size = Control::naturalSize(text);
+  // Room for the button's edges around the text.
+  return {size.cx + 16, size.cy + 8};
+}
+
+void PushButton::onCommand(int code, ControlHost& host) {
+  if (code == BN_CLICKED) {
+    host.accept(field());
+  }
+}
+
+SIZE BoxedButton::naturalSize(std::string_view text) const {
+  const SIZE size = Control::naturalSize(text);
+  // The box and the gap between it and the text.
+  return {size.cx + GetSystemMetrics(SM_CXMENUCHECK) + 6,
+          std::max<LONG>(size.cy, GetSystemMetrics(SM_CYMENUCHECK))};
+}
+
+void CheckBox::display() {
+  if (auto* byte = std::get_if<std::uint8_t*>(&variable())) {
+    SendMessageA(handle(), BM_SETCHECK, **byte ? BST_CHECKED : BST_UNCHECKED, 0);
+  } else {
+    Control::display();
+  }
+}
+
+void CheckBox::update() {
+  if (auto* byte = std::get_if<std::uint8_t*>(&variable())) {
+    **byte = SendMessageA(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  } else {
+    Control::update();
+  }
+}
+
+Win32Class CheckBox::win32Class() const {
+  return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
+}
+
+void CheckBox::onCommand(int code, ControlHost& host) {
+  if (code == BN_CLICKED) {
+    update();
+    host.accept(field());
+  }
+}
+
+RadioButton::RadioButton(const ControlDefinition& definition, int field,
+                         const ControlParent& parent, const Control* group)
+    : BoxedButton(definition, field, parent), group_(group) {}
+
+std::int32_t RadioButton::value() const {
+  return static_cast<std::int32_t>(std::atoi(std::string(definition().value).c_str()));
+}
+
+std::int32_t* RadioButton::groupVariable() const {
+  auto* variable = group_ ? std::get_if<std::int32_t*>(&group_->variable()) : nullptr;
+  return variable ? *variable : nullptr;
+}
+
+void RadioButton::display() {
+  if (const std::int32_t* chosen = groupVariable()) {
+    SendMessageA(handle(), BM_SETCHECK, *chosen == value() ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+}
+
+Win32Class RadioButton::win32Class() const {
+  return {"BUTTON", BS_AUTORADIOBUTTON};
+}
+
+void RadioButton::onCommand(int code, ControlHost& host) {
+  if (code != BN_CLICKED || SendMessageA(handle(), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+    return;
+  }
+  std::int32_t* chosen = groupVariable();
+  if (chosen && *chosen != value()) {
+    *chosen = value();
+    host.accept(group_->field());
+  }
+}
+
+}  // namespace rt
