@@ -13,6 +13,7 @@
 #include "tests/support/drag_setting.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/pixels.h"
+#include "tests/support/program_resources.h"
 #include "tests/support/wait.h"
 #include "tests/tour/window_probe.h"
 
@@ -63,6 +64,10 @@ std::string MessageText(HWND box) {
     }
   }
   return text;
+}
+
+TEST(LumboABCProgram, CarriesItsManifestAndVersion) {
+  EXPECT_EQ(test::MissingProgramResources(ProgramPath()), "");
 }
 
 TEST_F(LumboABC, FirstStartWithoutSettingsShowsNoWallpaperAndWritesNothing) {

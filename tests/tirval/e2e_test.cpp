@@ -13,6 +13,7 @@
 #include "runtime/menu_ids.h"
 #include "tests/support/drag_setting.h"
 #include "tests/support/launched_program.h"
+#include "tests/support/program_resources.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
@@ -389,6 +390,10 @@ TEST_F(Of2000Border, AfterResizingEveryControlIsInsideTheWindowAndStillWorks) {
   EXPECT_TRUE(test::WaitUntil([&] { return AllFlat(); }));
   Press(kClose);
   EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }));
+}
+
+TEST(TirvalProgram, CarriesItsManifestAndVersion) {
+  EXPECT_EQ(test::MissingProgramResources(gTirval), "");
 }
 
 }  // namespace
