@@ -1,5 +1,7 @@
+#include "effects/capture.h"
 #include "effects/gradient.h"
 #include "effects/window_effects.h"
+#include "runtime/image_hand_over.h"
 #include "runtime/window.h"
 
 namespace fx {
@@ -40,7 +42,12 @@ void WindowEffects::GradientFill(std::int16_t style, std::int32_t fromColor, std
                                              .toColor = toColor,
                                              .width = window->width(),
                                              .height = window->height()});
-  SaveClientImage();
+  // The file is written as SaveClientImage writes it, and the wallpaper is made of the pixels
+  // it was written from: reading back and decoding several megabytes would cost more than all
+  // the rest, and a file that could not be written still leaves the gradient showing.
+  const rt::ImageHandOver captured(
+      GRADIENTFILE, CaptureClientPixelsToBmpAndKeep(window->clientHandle(), window->width(),
+                                                    window->height(), GRADIENTFILE));
   window->setWallPaper(GRADIENTFILE);
   window->display();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/com_pointer.h"
+#include "runtime/image_hand_over.h"
 #include "runtime/image_name.h"
 
 namespace rt {
@@ -114,6 +115,9 @@ std::span<const std::uint8_t> ImageResourceBytes(std::string_view name) {
 }
 
 GdiObject LoadNamedImage(std::string_view name) {
+  if (GdiObject handed = ImageHandOver::Take(name)) {
+    return handed;
+  }
   if (const std::span<const std::uint8_t> resource = ImageResourceBytes(name); !resource.empty()) {
     return DecodeImage(resource);
   }

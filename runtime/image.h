@@ -19,8 +19,9 @@ inline constexpr std::uint64_t kMaxImagePixels = 24u << 20;
 std::span<const std::uint8_t> ImageResourceBytes(std::string_view name);
 
 // Decodes the image of `name` (resource first for "~" names, then the file) into a 32-bit
-// top-down DIB section. Empty when there is no such image, it does not decode, or it is too
-// large; never throws. Callable from any thread.
+// top-down DIB section, or takes the image handed over for `name` (image_hand_over.h). Empty when
+// there is no such image, it does not decode, or it is too large; never throws. Callable from any
+// thread.
 GdiObject LoadNamedImage(std::string_view name);
 
 }  // namespace rt

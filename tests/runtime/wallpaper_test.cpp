@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/image.h"
+#include "runtime/image_hand_over.h"
 #include "runtime/window.h"
 #include "tests/support/gdi_table.h"
 #include "tests/support/pixels.h"
@@ -171,6 +173,37 @@ void ExpectTiled(const Pixels& painted, const Pixels& tile) {
     }
   }
   EXPECT_EQ(wrong, 0) << "of " << painted.width * painted.height << " pixels";
+}
+
+TEST_F(Images, AHandedOverImageIsTakenOnceByItsNameOnItsThreadInsteadOfTheFile) {
+  WriteBmp(file("quad.bmp"), kQuadrants);
+  const Pixels tile = PixelsOf(LoadNamedImage("~TestTile.gif").get());
+  ASSERT_EQ(tile.width, 32);
+  {
+    const ImageHandOver handOver("quad.bmp", LoadNamedImage("~TestTile.gif"));
+    Pixels onAnotherThread;
+    std::thread([&] { onAnotherThread = PixelsOf(LoadNamedImage("quad.bmp").get()); }).join();
+    EXPECT_EQ(onAnotherThread.values, kQuadrants.values) << "another thread reads the file";
+    EXPECT_FALSE(LoadNamedImage("other.bmp")) << "another name takes nothing";
+    EXPECT_EQ(PixelsOf(LoadNamedImage("quad.bmp").get()).values, tile.values) << "taken";
+    EXPECT_EQ(PixelsOf(LoadNamedImage("quad.bmp").get()).values, kQuadrants.values)
+        << "a second load reads the file";
+  }
+  { const ImageHandOver untaken("quad.bmp", LoadNamedImage("~TestTile.gif")); }
+  EXPECT_EQ(PixelsOf(LoadNamedImage("quad.bmp").get()).values, kQuadrants.values)
+      << "a hand-over that has ended gives nothing";
+}
+
+TEST_F(Images, AWallPaperShowsAHandedOverImageWhoseFileIsMissing) {
+  const Pixels tile = PixelsOf(LoadNamedImage("~TestTile.gif").get());
+  Window plain(kPlain);
+  {
+    const ImageHandOver handOver("unwritten.bmp", LoadNamedImage("~TestTile.gif"));
+    EXPECT_TRUE(plain.setWallPaper("unwritten.bmp"));
+  }
+  plain.setTiled(true);
+  EXPECT_EQ(plain.wallPaper(), "unwritten.bmp");
+  ExpectTiled(Erased(plain.handle(), 100, 70), tile);
 }
 
 TEST_F(Images, TiledWallPaperRepeatsOverWindowAndFrameClientArea) {
