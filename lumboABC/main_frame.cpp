@@ -7,6 +7,7 @@
 #include "lumboABC/definitions.h"
 #include "lumboABC/saved_background.h"
 #include "lumboABC/secondary_window.h"
+#include "runtime/image.h"
 #include "runtime/message.h"
 #include "runtime/process.h"
 
@@ -23,6 +24,8 @@ class MainManager : public fw::ProcedureWindow {
  protected:
   void setUp() override {
     rt::Window& frame = *window();
+    // The menu's 42 icons and the wallpaper decode before the frame first shows: set up once.
+    const rt::ImageLoadBatch images;
     menu_ = BuildBackgroundMenu(frame);
     fw::Ini().fetchPlacement(kProcedure, frame);
     frame.setWallPaper(FetchSavedBackground());
