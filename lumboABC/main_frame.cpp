@@ -7,7 +7,6 @@
 #include "lumboABC/definitions.h"
 #include "lumboABC/saved_background.h"
 #include "lumboABC/secondary_window.h"
-#include "runtime/image.h"
 #include "runtime/message.h"
 #include "runtime/process.h"
 
@@ -24,13 +23,20 @@ class MainManager : public fw::ProcedureWindow {
  protected:
   void setUp() override {
     rt::Window& frame = *window();
-    // The menu's 42 icons and the wallpaper decode before the frame first shows: set up once.
-    const rt::ImageLoadBatch images;
     menu_ = BuildBackgroundMenu(frame);
     fw::Ini().fetchPlacement(kProcedure, frame);
     frame.setWallPaper(FetchSavedBackground());
     frame.setTiled(true);
     StartSecondaryWindow();
+  }
+
+  // The frame's first event comes once it has shown: the menu images are decoded only now, so
+  // that the frame does not wait for them. No input is taken before they show.
+  fw::Level windowEvent() override {
+    if (event().kind == rt::EventKind::OpenWindow) {
+      ShowMenuImages(*window(), menu_);
+    }
+    return ProcedureWindow::windowEvent();
   }
 
   fw::Level accepted() override {
