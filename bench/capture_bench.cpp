@@ -1,7 +1,8 @@
-// Capture of a 1920 x 1080 client area to a BMP file against a floor measured in the same run:
-// one BitBlt into a freshly created 32-bit DIB section plus one write of the same number of bytes
-// to the same path. The first capture into a new file and a capture that overwrites one are
-// measured apart, each alternating with its floor run by run. Prints medians and their ratios.
+// Capture of a client area the size of the screen to a BMP file against a floor measured in the
+// same run: one BitBlt into a freshly created 32-bit DIB section plus one write of the same number
+// of bytes to the same path. The first capture into a new file and a capture that overwrites one
+// are measured apart, each alternating with its floor run by run. Prints medians, their ratios and
+// the time per megapixel, so that runs on screens of several sizes show how the cost grows.
 //   capture_bench.exe [RUNS]
 #include <windows.h>
 
@@ -18,17 +19,16 @@
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-
 LRESULT CALLBACK PaintBands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_PAINT) {
     return DefWindowProcA(hwnd, message, wParam, lParam);
   }
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd, &paint);
+  RECT client{};
+  GetClientRect(hwnd, &client);
   for (int band = 0; band < 64; ++band) {
-    const RECT rect{band * kWidth / 64, 0, (band + 1) * kWidth / 64, kHeight};
+    const RECT rect{band * client.right / 64, 0, (band + 1) * client.right / 64, client.bottom};
     HBRUSH brush = CreateSolidBrush(RGB(band * 4, 255 - band * 4, band * 2));
     FillRect(dc, &rect, brush);
     DeleteObject(brush);
@@ -37,15 +37,14 @@ LRESULT CALLBACK PaintBands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   return 0;
 }
 
-HWND OpenPaintedWindow() {
+HWND OpenPaintedWindow(int width, int height) {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = PaintBands;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "CaptureBench";
   RegisterClassA(&windowClass);
-  HWND hwnd =
-      CreateWindowExA(0, "CaptureBench", "Capture Bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth,
-                      kHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND hwnd = CreateWindowExA(0, "CaptureBench", "Capture Bench", WS_POPUP | WS_VISIBLE, 0, 0,
+                              width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   UpdateWindow(hwnd);
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -78,17 +77,19 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-  HWND hwnd = OpenPaintedWindow();
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  HWND hwnd = OpenPaintedWindow(width, height);
   char folder[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, folder);
   const std::string path = std::string(folder) + "capture_bench.bmp";
   HDC screen = GetDC(nullptr);
   const int bits = GetDeviceCaps(screen, BITSPIXEL);
   ReleaseDC(nullptr, screen);
-  const DWORD fileSize = fx::bmp::LayoutOf(kWidth, kHeight, bits)->fileSize;
+  const DWORD fileSize = fx::bmp::LayoutOf(width, height, bits)->fileSize;
 
   const auto capture = [&] { return fx::CaptureToBmp(hwnd, fx::CaptureArea::Client, path); };
-  const auto floor = [&] { return bench::CaptureFloor(hwnd, kWidth, kHeight, path, fileSize); };
+  const auto floor = [&] { return bench::CaptureFloor(hwnd, width, height, path, fileSize); };
   const auto intoNewFile = [&](const std::function<bool()>& run) {
     DeleteFileA(path.c_str());
     return Milliseconds(run);
@@ -107,13 +108,15 @@ int main(int argc, char** argv) {
   std::printf(
       "Capture of a %d x %d client area to BMP (%d bits per pixel, %lu bytes), screen "
       "%d x %d; median of %d runs\n",
-      kWidth, kHeight, bits, fileSize, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+      width, height, bits, fileSize, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
       runs);
-  std::printf("  %-22s %10s %10s %8s\n", "", "floor", "capture", "ratio");
-  const auto row = [](const char* what, const std::vector<double>& floorMs,
-                      const std::vector<double>& captureMs) {
-    std::printf("  %-22s %7.2f ms %7.2f ms %7.2fx\n", what, Median(floorMs), Median(captureMs),
-                Median(captureMs) / Median(floorMs));
+  const double megapixels = width * static_cast<double>(height) / 1e6;
+  std::printf("  %-22s %10s %10s %8s %18s\n", "", "floor", "capture", "ratio", "capture per MP");
+  const auto row = [&](const char* what, const std::vector<double>& floorMs,
+                       const std::vector<double>& captureMs) {
+    std::printf("  %-22s %7.2f ms %7.2f ms %7.2fx %12.2f ms\n", what, Median(floorMs),
+                Median(captureMs), Median(captureMs) / Median(floorMs),
+                Median(captureMs) / megapixels);
   };
   row("into a new file", floorNew, captureNew);
   row("overwriting a file", floorOver, captureOver);

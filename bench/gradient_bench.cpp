@@ -1,8 +1,10 @@
-// The whole GradientFill on a 1920 x 1080 client area (paint the bands, save them, load them as
-// the wallpaper, repaint the window with it) and each of its stages, against floors measured in
-// the same run: one FillRect of the client area, the capture floor (one BitBlt into a DIB section
-// and one write of a file of the BMP's size), and one paint of a bitmap already loaded. Runs and
-// floors alternate; prints medians, each stage's share and the ratio to the sum of the floors.
+// The whole GradientFill on a client area the size of the screen (paint the bands, save them,
+// make them the wallpaper, repaint the window with it) and each of its stages, against floors
+// measured in the same run: one FillRect of the client area, the capture floor (one BitBlt into a
+// DIB section and one write of a file of the BMP's size), and one paint of a bitmap already
+// loaded. Runs and floors alternate; prints medians, each stage's share, the ratio to the sum of
+// the floors, and the time per megapixel, so that runs on screens of several sizes show how the
+// cost grows.
 //   gradient_bench.exe [RUNS]
 #include <windows.h>
 
@@ -11,10 +13,12 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capture_floor.h"
 #include "launch_timing.h"
+#include "effects/capture.h"
 #include "effects/gradient.h"
 #include "effects/window_effects.h"
 #include "runtime/handles.h"
@@ -24,8 +28,6 @@
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kRed = 0x0000FF;
 
@@ -54,10 +56,10 @@ void Settle() {
   }
 }
 
-// Places the window so that its client area is exactly the screen's 1920 x 1080 pixels.
-void CoverTheScreen(rt::Window& window) {
+// Places the window so that its client area is exactly the screen's `width` x `height` pixels.
+void CoverTheScreen(rt::Window& window, int width, int height) {
   window.setPixels(true);
-  window.setSize(kWidth, kHeight);
+  window.setSize(width, height);
   POINT origin{};
   ClientToScreen(window.handle(), &origin);
   RECT outer{};
@@ -73,13 +75,15 @@ using bench::Median;
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
   rt::Start();
   fx::WindowEffects effects;
   rt::Window window(kBenchWindow);
   window.nextEvent();
-  CoverTheScreen(window);
+  CoverTheScreen(window, width, height);
   HWND hwnd = window.handle();
-  const RECT client{0, 0, kWidth, kHeight};
+  const RECT client{0, 0, width, height};
 
   // The floors' own material, made once: a brush, and a bitmap loaded before any timing.
   effects.GradientFill(1, kWhite, kRed);
@@ -95,14 +99,12 @@ int main(int argc, char** argv) {
     const rt::WindowDc dc(hwnd);
     FillRect(dc.get(), &client, static_cast<HBRUSH>(brush.get()));
   };
-  const auto captureFloor = [&] {
-    bench::CaptureFloor(hwnd, kWidth, kHeight, floorFile, fileSize);
-  };
+  const auto captureFloor = [&] { bench::CaptureFloor(hwnd, width, height, floorFile, fileSize); };
   const auto bitmapFloor = [&] {
     const rt::WindowDc dc(hwnd);
     const rt::MemoryDc source(CreateCompatibleDC(dc.get()));
     const rt::SelectedObject selected(source.get(), loaded.get());
-    BitBlt(dc.get(), 0, 0, kWidth, kHeight, source.get(), 0, 0, SRCCOPY);
+    BitBlt(dc.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
   };
   const auto whole = [&] {
     effects.GradientFill(1, kWhite, kRed);
@@ -121,10 +123,14 @@ int main(int argc, char** argv) {
     paints.push_back(Milliseconds([&] {
       fx::PaintGradient(
           hwnd,
-          {.style = 1, .fromColor = kWhite, .toColor = kRed, .width = kWidth, .height = kHeight});
+          {.style = 1, .fromColor = kWhite, .toColor = kRed, .width = width, .height = height});
     }));
-    saves.push_back(Milliseconds([&] { effects.SaveClientImage(); }));
-    wallPapers.push_back(Milliseconds([&] { window.setWallPaper(effects.GRADIENTFILE); }));
+    rt::GdiObject kept;
+    saves.push_back(Milliseconds([&] {
+      kept = fx::CaptureClientPixelsToBmpAndKeep(hwnd, width, height, effects.GRADIENTFILE);
+    }));
+    wallPapers.push_back(
+        Milliseconds([&] { window.setWallPaper(effects.GRADIENTFILE, std::move(kept)); }));
     repaints.push_back(Milliseconds([&] { UpdateWindow(hwnd); }));
     Settle();
   }
@@ -136,15 +142,15 @@ int main(int argc, char** argv) {
   std::printf(
       "GradientFill over a %d x %d client area (%d bits per pixel, %lu-byte file), "
       "screen %d x %d; median of %d runs\n",
-      kWidth, kHeight, bits, fileSize, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+      width, height, bits, fileSize, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
       runs);
   const double stages = Median(paints) + Median(saves) + Median(wallPapers) + Median(repaints);
   const auto stage = [&](const char* what, const std::vector<double>& times) {
     std::printf("  %-30s %8.2f ms %5.1f%%\n", what, Median(times), 100 * Median(times) / stages);
   };
   stage("paint 256 bands", paints);
-  stage("save (SaveClientImage)", saves);
-  stage("load as wallpaper", wallPapers);
+  stage("save, keeping the pixels", saves);
+  stage("wallpaper of the pixels", wallPapers);
   stage("repaint with the wallpaper", repaints);
   const auto floor = [](const char* what, const std::vector<double>& times) {
     std::printf("  %-30s %8.2f ms\n", what, Median(times));
@@ -156,6 +162,9 @@ int main(int argc, char** argv) {
   std::printf("  %-30s %8.2f ms\n", "sum of the floors", floors);
   std::printf("  %-30s %8.2f ms %6.2fx the floors\n", "whole GradientFill + repaint",
               Median(wholes), Median(wholes) / floors);
-  std::printf("  goal: at most 3x the sum of the floors\n");
+  const double megapixels = width * static_cast<double>(height) / 1e6;
+  std::printf("  per megapixel (%.2f MP): whole %.2f ms, floors %.2f ms\n", megapixels,
+              Median(wholes) / megapixels, floors / megapixels);
+  std::printf("  goal: at most 1.3x the sum of the floors\n");
   return 0;
 }

@@ -1,9 +1,9 @@
-// Cost of the text animation on a real window, against a floor measured in the same process:
+// Cost of the text animation on a real window:
 //   text_animation_bench.exe [RUNS]
-// A full default run (137 frames with a pause of 5 ms) against 137 pauses of Sleep(5) alone, and
-// one frame with no pause. Runs and floors alternate; prints medians and the ratio, judges nothing.
+// A full default run (137 frames 5 ms apart) against its ideal length of 137 x 5 ms, and one
+// frame with no delay. The two kinds of run alternate; prints medians and the ratio, judges
+// nothing.
 #include <windows.h>
-#include <mmsystem.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kFrames = 137;  // start 128, stop -1
+constexpr int kDelayMs = 5;
 
 double NowMs() {
   static const double frequency = [] {
@@ -46,18 +47,6 @@ double TimedRun(HWND window, const LOGFONTA& font, std::int32_t delay) {
   return NowMs() - start;
 }
 
-// kFrames pauses of Sleep(5), at the timer resolution the animation itself asks for.
-double TimedPauses() {
-  timeBeginPeriod(1);
-  const double start = NowMs();
-  for (int frame = 0; frame < kFrames; ++frame) {
-    Sleep(5);
-  }
-  const double elapsed = NowMs() - start;
-  timeEndPeriod(1);
-  return elapsed;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,21 +65,19 @@ int main(int argc, char** argv) {
   lstrcpyA(font.lfFaceName, "Verdana");
 
   TimedRun(window, font, 0);  // warms up the font and the window surface; not counted
-  std::vector<double> full, pauses, quick;
+  std::vector<double> full, quick;
   for (int run = 0; run < runs; ++run) {
-    full.push_back(TimedRun(window, font, 5));
-    pauses.push_back(TimedPauses());
+    full.push_back(TimedRun(window, font, kDelayMs));
     quick.push_back(TimedRun(window, font, 0));
   }
   DestroyWindow(window);
 
   const double fullMs = Median(full);
-  const double floorMs = Median(pauses);
+  const double idealMs = kFrames * kDelayMs;
   std::printf("Text animation, %d frames, medians of %d runs:\n", kFrames, runs);
-  std::printf("  full run, delay 5        %8.1f ms\n", fullMs);
-  std::printf("  %d x Sleep(5) alone     %8.1f ms  (%.2f ms each)\n", kFrames, floorMs,
-              floorMs / kFrames);
-  std::printf("  ratio run / floor        %8.3f  (goal: at most 1.1)\n", fullMs / floorMs);
+  std::printf("  full run, delay %d        %8.1f ms\n", kDelayMs, fullMs);
+  std::printf("  ideal, %d x %d ms        %8.1f ms\n", kFrames, kDelayMs, idealMs);
+  std::printf("  ratio run / ideal        %8.3f  (goal: at most 1.05)\n", fullMs / idealMs);
   std::printf("  one frame, delay 0       %8.1f us\n", Median(quick) * 1000.0 / kFrames);
   return 0;
 }

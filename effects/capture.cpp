@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "effects/bmp_layout.h"
 #include "runtime/handles.h"
@@ -93,11 +94,20 @@ bool ReadScreenFormat(HDC source, HDC memory, InfoBlock& info) {
          GetDIBits(memory, bitmap, 0, 1, &pixel, bitmapInfo, DIB_RGB_COLORS) == 1;
 }
 
-// Copies `width` x `height` pixels from the top left of `source` and writes them as a BMP file.
-bool WriteCapture(HDC source, int width, int height, const std::string& path) {
+// Pixels copied from the screen, in its own format and in rows as a BMP file keeps them, with the
+// information block that describes them.
+struct CapturedPixels {
+  rt::GdiObject bitmap;  // the DIB section that holds them
+  const std::uint8_t* rows = nullptr;
+  InfoBlock info{};
+  bmp::Layout layout{};
+};
+
+// Copies `width` x `height` pixels from the top left of `source`; nothing when that failed.
+std::optional<CapturedPixels> CopyPixels(HDC source, int width, int height) {
   const rt::MemoryDc memory(CreateCompatibleDC(source));
   if (!memory) {
-    return false;
+    return std::nullopt;
   }
   // On a 256-colour palette screen the system palette gives the pixels their colours.
   rt::GdiObject palette;
@@ -105,54 +115,67 @@ bool WriteCapture(HDC source, int width, int height, const std::string& path) {
   if (IsPaletteDevice(source)) {
     palette = SystemPalette(source);
     if (!palette) {
-      return false;
+      return std::nullopt;
     }
     realized.emplace(memory.get(), static_cast<HPALETTE>(palette.get()));
   }
+  CapturedPixels captured;
   // Zero-filled, so the colour-area bytes GetDIBits leaves alone are written as zeros.
-  InfoBlock info{};
+  InfoBlock& info = captured.info;
   if (!ReadScreenFormat(source, memory.get(), info)) {
-    return false;
+    return std::nullopt;
   }
   const std::optional<bmp::Layout> layout = bmp::LayoutOf(width, height, info.header.biBitCount);
   if (!layout) {
-    return false;
+    return std::nullopt;
   }
+  captured.layout = *layout;
   info.header.biWidth = width;
   info.header.biHeight = height;  // rows from the bottom up
   info.header.biSizeImage = layout->imageSize;
   // The pixels are copied once: BitBlt puts them into a bitmap in the screen's own format whose
   // rows are already those of the file, and they are written from there.
-  void* pixels = nullptr;
-  const rt::GdiObject captured(CreateDIBSection(memory.get(),
-                                                reinterpret_cast<const BITMAPINFO*>(&info),
-                                                DIB_RGB_COLORS, &pixels, nullptr, 0));
-  if (!captured) {
-    return false;
+  void* rows = nullptr;
+  captured.bitmap.reset(CreateDIBSection(memory.get(), reinterpret_cast<const BITMAPINFO*>(&info),
+                                         DIB_RGB_COLORS, &rows, nullptr, 0));
+  if (!captured.bitmap) {
+    return std::nullopt;
   }
   {
-    const rt::SelectedObject selected(memory.get(), captured.get());
+    const rt::SelectedObject selected(memory.get(), captured.bitmap.get());
     if (!BitBlt(memory.get(), 0, 0, width, height, source, 0, 0, SRCCOPY)) {
-      return false;
+      return std::nullopt;
     }
   }
   GdiFlush();  // the bits are read directly
+  captured.rows = static_cast<const std::uint8_t*>(rows);
+  return captured;
+}
+
+bool WriteBmp(const CapturedPixels& captured, const std::string& path) {
   std::array<std::uint8_t, bmp::kPixelOffset> headers;
-  const auto fileHeader = bmp::FileHeader(*layout);
+  const auto fileHeader = bmp::FileHeader(captured.layout);
   std::memcpy(headers.data(), fileHeader.data(), fileHeader.size());
-  std::memcpy(headers.data() + fileHeader.size(), &info, sizeof info);
-  return WriteWholeFile(path,
-                        {headers, {static_cast<const std::uint8_t*>(pixels), layout->imageSize}});
+  std::memcpy(headers.data() + fileHeader.size(), &captured.info, sizeof captured.info);
+  return WriteWholeFile(path, {headers, {captured.rows, captured.layout.imageSize}});
+}
+
+std::optional<CapturedPixels> CopyArea(HWND window, CaptureArea area, int width, int height) {
+  if (width <= 0 || height <= 0 || !IsWindow(window)) {
+    return std::nullopt;
+  }
+  const rt::WindowDc source(
+      window, area == CaptureArea::Client ? rt::WindowDc::Area::Client : rt::WindowDc::Area::Whole);
+  return source ? CopyPixels(source.get(), width, height) : std::nullopt;
 }
 
 bool Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName) {
   const std::string path = bmp::CaptureFileName(fileName);
-  if (path.empty() || width <= 0 || height <= 0 || !IsWindow(window)) {
+  if (path.empty()) {
     return false;
   }
-  const rt::WindowDc source(
-      window, area == CaptureArea::Client ? rt::WindowDc::Area::Client : rt::WindowDc::Area::Whole);
-  return source && WriteCapture(source.get(), width, height, path);
+  const std::optional<CapturedPixels> captured = CopyArea(window, area, width, height);
+  return captured && WriteBmp(*captured, path);
 }
 
 }  // namespace
@@ -169,6 +192,20 @@ bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
 
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName) {
   return Capture(window, CaptureArea::Client, width, height, fileName);
+}
+
+rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,
+                                              std::string_view fileName) {
+  const std::string path = bmp::CaptureFileName(fileName);
+  if (path.empty()) {
+    return {};
+  }
+  std::optional<CapturedPixels> captured = CopyArea(window, CaptureArea::Client, width, height);
+  if (!captured) {
+    return {};
+  }
+  WriteBmp(*captured, path);
+  return std::move(captured->bitmap);
 }
 
 }  // namespace fx

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "runtime/handles.h"
+
 // Captures of what the screen shows of a window into uncompressed BMP files (effects/bmp_layout.h),
 // for any Win32 window. The file name loses its trailing blanks and is cut to 255 characters; an
 // existing file of that name is replaced. A capture that returns false has written nothing: a file
@@ -23,5 +25,11 @@ bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName);
 // Captures the `width` x `height` pixels at the top left of `window`'s client area into the BMP
 // file `fileName`; true when the file was written.
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName);
+
+// Captures like CaptureClientPixelsToBmp and keeps the pixels: returns them as a bitmap (a DIB
+// section in the screen's format) that shows what the file holds without reading it back, even
+// when the file could not be written. Empty when nothing was captured or the name is empty.
+rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,
+                                              std::string_view fileName);
 
 }  // namespace fx

@@ -16,7 +16,7 @@ struct TextAnimation {
   std::int32_t startSpacing = 128;  // extra pixels between characters in the first frame
   std::int32_t stopSpacing = -1;    // where the letters settle; clamped to what a run reaches
   COLORREF textColor = 0;
-  std::int32_t delay = 5;                   // milliseconds after each frame; below 0 counts as 0
+  std::int32_t delay = 5;  // milliseconds from the start of one frame to the next; below 0 is 0
   const std::int32_t* keepGoing = nullptr;  // when set, the run ends before a frame once it is 0
 };
 

@@ -57,7 +57,8 @@ class WindowEffects {
   virtual void BlueGradient(std::int16_t style);
 
   // Paints a two-colour gradient over the current window's client area, saves it into
-  // GRADIENTFILE and makes that file the window's wallpaper, so that it repaints by itself.
+  // GRADIENTFILE and makes it the window's wallpaper (named GRADIENTFILE), so that it repaints by
+  // itself; the wallpaper shows even when the file could not be written.
   virtual void GradientFill(std::int16_t style, std::int32_t fromColor, std::int32_t toColor);
 
   std::int32_t BDOEFFECT;  // the animation runs only while non-zero

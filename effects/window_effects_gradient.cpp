@@ -1,3 +1,4 @@
+#include "effects/capture.h"
 #include "effects/gradient.h"
 #include "effects/window_effects.h"
 #include "runtime/window.h"
@@ -40,8 +41,12 @@ void WindowEffects::GradientFill(std::int16_t style, std::int32_t fromColor, std
                                              .toColor = toColor,
                                              .width = window->width(),
                                              .height = window->height()});
-  SaveClientImage();
-  window->setWallPaper(GRADIENTFILE);
+  // The file is written as SaveClientImage writes it, and the wallpaper is made of the pixels
+  // it was written from: reading back and decoding several megabytes would cost more than all
+  // the rest, and a file that could not be written still leaves the gradient showing.
+  window->setWallPaper(GRADIENTFILE,
+                       CaptureClientPixelsToBmpAndKeep(window->clientHandle(), window->width(),
+                                                       window->height(), GRADIENTFILE));
   window->display();
 }
 

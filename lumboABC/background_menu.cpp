@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "lumboABC/main_definition.h"
+#include "runtime/image.h"
 
 namespace lumbo {
 
@@ -20,12 +21,18 @@ BackgroundMenu BuildBackgroundMenu(rt::Window& frame) {
     const int entry = frame.createMenuItem(rt::ControlType::MenuEntry, built.menu);
     built.images[n] = entry;
     frame.setText(entry, std::to_string(kCatalogue[n].number));
-    frame.setIcon(entry, kCatalogue[n].menuImage);
   }
   frame.createMenuItem(rt::ControlType::MenuEntry, built.menu);  // blank: chooses nothing
   built.none = frame.createMenuItem(rt::ControlType::MenuEntry, built.menu);
   frame.setText(built.none, "None");
   return built;
+}
+
+void ShowMenuImages(rt::Window& frame, const BackgroundMenu& menu) {
+  const rt::ImageLoadBatch images;
+  for (std::size_t n = 0; n < kCatalogue.size(); ++n) {
+    frame.setIcon(menu.images[n], kCatalogue[n].menuImage);
+  }
 }
 
 std::string WallPaperOfEntry(const rt::Window& frame, int field) {

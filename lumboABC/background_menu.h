@@ -19,8 +19,13 @@ struct BackgroundMenu {
   bool applies(int field) const;
 };
 
-// Builds the menu in the frame's Select Background menu and returns its field numbers.
+// Builds the menu in the frame's Select Background menu, its entries with their texts, and returns
+// its field numbers. The images beside the entries come with ShowMenuImages.
 BackgroundMenu BuildBackgroundMenu(rt::Window& frame);
+
+// Shows each image entry's menu image beside it. Decoding them all takes a while: the frame calls
+// it once it has shown, since the images matter only when the menu opens.
+void ShowMenuImages(rt::Window& frame, const BackgroundMenu& menu);
 
 // The wallpaper an image entry or None stands for: an entry with a menu image names catalogue
 // entry number Text; one without (None) stands for no wallpaper, "".

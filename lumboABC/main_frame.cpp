@@ -30,6 +30,15 @@ class MainManager : public fw::ProcedureWindow {
     StartSecondaryWindow();
   }
 
+  // The frame's first event comes once it has shown: the menu images are decoded only now, so
+  // that the frame does not wait for them. No input is taken before they show.
+  fw::Level windowEvent() override {
+    if (event().kind == rt::EventKind::OpenWindow) {
+      ShowMenuImages(*window(), menu_);
+    }
+    return ProcedureWindow::windowEvent();
+  }
+
   fw::Level accepted() override {
     const fw::Level level = ProcedureWindow::accepted();
     const int field = window()->acceptedField();

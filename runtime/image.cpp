@@ -6,27 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/com_apartment.h"
 #include "runtime/com_pointer.h"
 #include "runtime/image_name.h"
 
 namespace rt {
 namespace {
-
-// COM for the calling thread while an image decodes; each thread that decodes needs it.
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment() {
-    if (initialised_) {
-      CoUninitialize();
-    }
-  }
-
- private:
-  bool initialised_;  // false when the thread already had another kind of apartment
-};
 
 std::vector<std::uint8_t> ReadSmallFile(const std::string& path) {
   File file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "runtime/com_apartment.h"
 #include "runtime/handles.h"
 
 // Images by name (see image_name.h), decoded with the Windows Imaging Component.
@@ -17,6 +18,13 @@ inline constexpr std::uint64_t kMaxImagePixels = 24u << 20;
 
 // The bytes of the program's own "IMAGE" resource that a "~" name resolves to; empty if none.
 std::span<const std::uint8_t> ImageResourceBytes(std::string_view name);
+
+// Keeps decoding set up on this thread while it lives (COM, and the codecs it loads and unloads),
+// so that a run of loads, such as a menu's icons, sets it up once instead of once per image.
+class ImageLoadBatch {
+ private:
+  ComApartment apartment_;
+};
 
 // Decodes the image of `name` (resource first for "~" names, then the file) into a 32-bit
 // top-down DIB section. Empty when there is no such image, it does not decode, or it is too

@@ -32,13 +32,15 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   return handled ? result : window->defaultProcedure(hwnd, message, wParam, lParam);
 }
 
-void RegisterClass(const char* name) {
+void RegisterClass(const char* name, HICON smallIcon) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  // Given, not left for each class to scale from the large icon anew: that cost start-up time.
+  windowClass.hIconSm = smallIcon;
   windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   windowClass.lpszClassName = name;
   RegisterClassExA(&windowClass);
@@ -50,8 +52,12 @@ void Start() {
   static const bool started = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    RegisterClass(kWindowClass);
-    RegisterClass(kFrameClass);
+    // Shared: owned by the system, never destroyed.
+    const auto smallIcon = static_cast<HICON>(
+        LoadImageA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    RegisterClass(kWindowClass, smallIcon);
+    RegisterClass(kFrameClass, smallIcon);
     return true;
   }();
   (void)started;

@@ -4,11 +4,11 @@
 
 namespace rt {
 
-bool WallPaper::setName(std::string_view name) {
+bool WallPaper::show(std::string_view name, GdiObject image) {
   name_ = name;
   pattern_.reset();
   stretched_.reset();
-  image_ = LoadNamedImage(name);
+  image_ = std::move(image);
   setTiled(tiled_);
   return shows();
 }

@@ -15,8 +15,9 @@ class WallPaper {
  public:
   // The name as it was given, even when it named nothing that loads.
   const std::string& name() const { return name_; }
-  // Loads the image of `name` (see image.h); returns whether an image now shows.
-  bool setName(std::string_view name);
+  // Shows `image` (loaded from `name`, see image.h, or the pixels its file was written from)
+  // under `name`; returns whether an image now shows.
+  bool show(std::string_view name, GdiObject image);
   bool tiled() const { return tiled_; }
   void setTiled(bool on);
   bool shows() const { return static_cast<bool>(image_); }

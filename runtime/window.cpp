@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "runtime/control_ids.h"
+#include "runtime/fault.h"
 #include "runtime/font.h"
+#include "runtime/image.h"
 #include "runtime/runtime.h"
 #include "runtime/standard_actions.h"
-#include "runtime/fault.h"
 #include "runtime/unbound_uses.h"
 
 namespace rt {
@@ -199,7 +200,11 @@ void Window::setIcon(int field, std::string_view name) {
 }
 
 bool Window::setWallPaper(std::string_view name) {
-  const bool shows = wallPaper_.setName(name);
+  return setWallPaper(name, LoadNamedImage(name));
+}
+
+bool Window::setWallPaper(std::string_view name, GdiObject image) {
+  const bool shows = wallPaper_.show(name, std::move(image));
   repaintBackground(clientHandle());
   return shows;
 }

@@ -87,6 +87,9 @@ class Window : private ControlHost {
   const std::string& wallPaper() const { return wallPaper_.name(); }
   // Returns whether an image now shows.
   bool setWallPaper(std::string_view name);
+  // Shows `image` as the wallpaper named `name` without loading the name: for a caller that has
+  // just written that file and still holds its pixels, or could not write it.
+  bool setWallPaper(std::string_view name, GdiObject image);
   // Tiled: the wallpaper repeats at its own size; off, it is stretched over the area.
   bool tiled() const { return wallPaper_.tiled(); }
   void setTiled(bool on);

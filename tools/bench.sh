@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Benchmarks on virtual displays: tirval's start-up against a bare Win32 window, the text
-# animation against the pauses it makes, lumboABC's restart with a new background against two
-# bare launches, the window animation's subclass against a window's own procedure, the capture of
-# a 1920 x 1080 client area to BMP against a BitBlt-and-write floor, and the whole GradientFill
-# on such a client area against a fill, a capture and a bitmap paint. Prints figures only. Runs the
-# i686 build, or the x86_64 one where 32-bit programs cannot run.
+# animation against its ideal length, lumboABC's restart with a new background against two bare
+# launches, the window animation's subclass against a window's own procedure, the capture of a
+# client area of 1920 x 1080 and of 3840 x 2160 to BMP against a BitBlt-and-write floor, and the
+# whole GradientFill on such client areas against a fill, a capture and a bitmap paint. Prints
+# figures only. Runs the i686 build, or the x86_64 one where 32-bit programs cannot run.
 #   tools/bench.sh [RUNS]   (default 15 launches, captures and gradients; the animation takes 9)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -16,14 +16,17 @@ build_arch "$RUN_ARCH" tirval lumboABC bare_window startup_bench text_animation_
   print_client_bench capture_bench gradient_bench
 dir=$(build_dir "$RUN_ARCH")
 
-# A display and a wineserver of its own, so that the screen the capture and the gradient see is
-# 1920 x 1080.
-(
-  start_virtual_display 24 1920x1080
-  start_wineserver
-  "$TOOLS_DIR/wine-exec.sh" "$dir/bench/capture_bench.exe" "${1:-15}"
-  "$TOOLS_DIR/wine-exec.sh" "$dir/bench/gradient_bench.exe" "${1:-15}"
-)
+# A display and a wineserver of their own for each size, so that the capture and the gradient
+# cover screens of 1920 x 1080 and of four times as many pixels: their figures per megapixel show
+# how the cost grows.
+for size in 1920x1080 3840x2160; do
+  (
+    start_virtual_display 24 "$size"
+    start_wineserver
+    "$TOOLS_DIR/wine-exec.sh" "$dir/bench/capture_bench.exe" "${1:-15}"
+    "$TOOLS_DIR/wine-exec.sh" "$dir/bench/gradient_bench.exe" "${1:-15}"
+  )
+done
 
 start_virtual_display 24
 start_wineserver

@@ -10,6 +10,7 @@
 #include "effects/color.h"
 #include "effects/gradient.h"
 #include "effects/window_effects.h"
+#include "runtime/handles.h"
 #include "runtime/window.h"
 #include "tests/support/bmp_reader.h"
 #include "tests/support/gdi_table.h"
@@ -238,6 +239,29 @@ TEST_F(OnCurrentWindow, GradientFillSavesWhatItPaintedAndRepaintsItAsTheWallPape
   const int promptRight = window.xpos(1) + window.width(1) - 1;
   const int promptMiddle = window.ypos(1) + window.height(1) / 2;
   EXPECT_EQ(shown.at(promptRight, promptMiddle), saved->at(promptRight, promptMiddle));
+}
+
+TEST_F(OnCurrentWindow, GradientFillShowsItsGradientWhenTheFileCannotBeWritten) {
+  window.setPixels(true);
+  window.setSize(300, 280);
+  test::PumpMessages(30);
+  {
+    // Held open and shared with no one, the file cannot be written.
+    const rt::File held(CreateFileA(effects.GRADIENTFILE, GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held);
+    effects.GradientFill(1, kWhite, kRed);
+  }
+  EXPECT_TRUE(test::ReadAllBytes(effects.GRADIENTFILE).empty()) << "nothing was written";
+  EXPECT_EQ(window.wallPaper(), effects.GRADIENTFILE);
+
+  test::PumpMessages(100);
+  const Pixels erased = test::Erased(window.handle(), 300, 280);
+  for (int i = 0; i < 256; ++i) {
+    ASSERT_EQ(erased.at(299, 279 - i), Shown(Step(kWhite, i))) << i;
+  }
+  EXPECT_EQ(erased.at(299, 0), Shown(kRed));
+  EXPECT_EQ(test::ClientPixels(window.handle()).at(299, 0), Shown(kRed));
 }
 
 TEST(WithoutAWindow, TheGradientsDoNothing) {

@@ -29,7 +29,10 @@ HBITMAP MenuImage(HMENU menu, int position) {
 
 class Background : public testing::Test {
  protected:
-  void SetUp() override { menu = BuildBackgroundMenu(frame); }
+  void SetUp() override {
+    menu = BuildBackgroundMenu(frame);
+    ShowMenuImages(frame, menu);
+  }
   rt::Window frame{kMainWindow};
   BackgroundMenu menu;
 };

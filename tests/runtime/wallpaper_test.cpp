@@ -173,6 +173,28 @@ void ExpectTiled(const Pixels& painted, const Pixels& tile) {
   EXPECT_EQ(wrong, 0) << "of " << painted.width * painted.height << " pixels";
 }
 
+TEST_F(Images, LoadsInsideAndAfterABatchDecodeAlike) {
+  WriteBmp(file("quad.bmp"), kQuadrants);
+  {
+    const ImageLoadBatch batch;
+    for (int run = 0; run < 3; ++run) {
+      EXPECT_EQ(PixelsOf(LoadNamedImage("quad.bmp").get()).values, kQuadrants.values) << run;
+      EXPECT_EQ(PixelsOf(LoadNamedImage("~TestTile.gif").get()).width, 32) << run;
+    }
+  }
+  EXPECT_EQ(PixelsOf(LoadNamedImage("quad.bmp").get()).values, kQuadrants.values)
+      << "decoding still sets itself up once the batch has ended";
+}
+
+TEST_F(Images, AWallPaperShowsTheImageHandedToItWhoseFileIsMissing) {
+  const Pixels tile = PixelsOf(LoadNamedImage("~TestTile.gif").get());
+  Window plain(kPlain);
+  EXPECT_TRUE(plain.setWallPaper("unwritten.bmp", LoadNamedImage("~TestTile.gif")));
+  plain.setTiled(true);
+  EXPECT_EQ(plain.wallPaper(), "unwritten.bmp");
+  ExpectTiled(Erased(plain.handle(), 100, 70), tile);
+}
+
 TEST_F(Images, TiledWallPaperRepeatsOverWindowAndFrameClientArea) {
   const Pixels tile = PixelsOf(LoadNamedImage("~TestTile.gif").get());
   ASSERT_EQ(tile.width, 32);

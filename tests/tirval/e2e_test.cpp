@@ -248,7 +248,8 @@ TEST(TirvalAnimatedText, PlaysTheHeadingThenTheSampleLineAgainOnAnimateAndCloses
   PostMessageA(GetDlgItem(demo, rt::ControlId(animated_text::kClose)), BM_CLICK, 0, 0);
   EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }));
   EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(frame) != FALSE; }));
-  EXPECT_EQ(temp.count("Bcr*.bmp"), 0) << "the temporary file outlived its window";
+  EXPECT_TRUE(test::WaitUntil([&] { return temp.count("Bcr*.bmp") == 0; }))
+      << "the temporary file outlived its window";
   PostMessageA(frame, WM_CLOSE, 0, 0);
   EXPECT_TRUE(program.waitForExit(10000));
 }
@@ -323,7 +324,8 @@ TEST_F(Of2000Border, OpensWithTheSampleSentenceAnEmptyEntryUncheckedAndOrdinaryB
   Press(kClose);
   EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }));
   EXPECT_TRUE(IsWindowEnabled(frame));
-  EXPECT_EQ(temp.count("Bcr*.bmp"), 0) << "the temporary file outlived its window";
+  EXPECT_TRUE(test::WaitUntil([&] { return temp.count("Bcr*.bmp") == 0; }))
+      << "the temporary file outlived its window";
   EXPECT_FALSE(program.waitForExit(0));
 }
 

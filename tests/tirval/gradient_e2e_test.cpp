@@ -159,7 +159,8 @@ TEST_F(GradientDemo, OpensHorizontalWhiteToRedWithWhiteAndRedSwatchesAndClosesWi
   press(kClose);
   EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }));
   EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(frame) != FALSE; }));
-  EXPECT_EQ(temp.count("Bcr*.bmp"), 0) << "the temporary file outlived its window";
+  EXPECT_TRUE(test::WaitUntil([&] { return temp.count("Bcr*.bmp") == 0; }))
+      << "the temporary file outlived its window";
 }
 
 TEST_F(GradientDemo, EachLayoutRepaintsAtOnce) {
