@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "framework/drag_full_windows.h"
 #include "framework/error_manager.h"
 #include "framework/ini_manager.h"
 #include "runtime/fault.h"
@@ -10,30 +11,11 @@
 namespace fw {
 namespace {
 
-// The drag-full-windows setting as it was at start; a failed read leaves 0 and nothing changes.
-BOOL savedDragFullWindows = 0;
-
-void SetDragFullWindows(UINT on) {
-  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, on, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
-}
-
 void RecordFault(std::string_view where, std::string_view what) {
   Errors().recordFault(where, what);
 }
 
 }  // namespace
-
-void RestoreDragFullWindows() {
-  if (savedDragFullWindows == 1) {
-    SetDragFullWindows(1);
-  }
-}
-
-void SuppressDragFullWindows() {
-  if (savedDragFullWindows == 1) {
-    SetDragFullWindows(0);
-  }
-}
 
 void RunProgram(std::string_view iniFileName, void (*frame)()) {
   rt::Start();
@@ -43,10 +25,7 @@ void RunProgram(std::string_view iniFileName, void (*frame)()) {
   rt::SetFaultSink(RecordFault);
   Ini().open(iniFileName);
 
-  // Dragging only an outline keeps dragging fast.
-  savedDragFullWindows = 0;
-  SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &savedDragFullWindows, 0);
-  SuppressDragFullWindows();
+  TakeOverDragFullWindows();
 
   frame();
   rt::SetFaultSink(nullptr);

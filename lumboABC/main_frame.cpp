@@ -1,8 +1,8 @@
 #include "lumboABC/main_frame.h"
 
 #include "framework/ini_manager.h"
+#include "framework/drag_full_windows.h"
 #include "framework/procedure_window.h"
-#include "framework/program.h"
 #include "lumboABC/background_menu.h"
 #include "lumboABC/main_definition.h"
 #include "lumboABC/saved_background.h"

@@ -221,6 +221,20 @@ TEST_F(LumboABC, DragSettingOnAtStartIsOffWhileRunningAndOnAgainAfterARestartAnd
   EXPECT_EQ(StoredDragFullWindows(), "1");
 }
 
+TEST_F(LumboABC, DragSettingThatAKilledRunOwesIsHandedBackAtTheNextStart) {
+  StoreDragFullWindows(true);
+  Start();
+  ASSERT_EQ(StoredDragFullWindows(), "0");
+  program->kill();
+  ASSERT_TRUE(program->waitForExit(kTimeoutMs));
+  EXPECT_EQ(StoredDragFullWindows(), "0");  // a killed process hands back nothing itself
+  Start();
+  EXPECT_EQ(StoredDragFullWindows(), "0");  // handed back, then off again for this run
+  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(kExit), 0);
+  ASSERT_TRUE(program->waitForExit(kTimeoutMs));
+  EXPECT_EQ(StoredDragFullWindows(), "1");
+}
+
 TEST_F(LumboABC, DragSettingOffAtStartIsNeverChanged) {
   RegDeleteKeyValueA(HKEY_CURRENT_USER, "Control Panel\\Desktop", "DragFullWindows");
   Start();

@@ -14,6 +14,8 @@ std::string StoredDragFullWindows() {
 
 void StoreDragFullWindows(bool on) {
   SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, on, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+  // As the user sets it: no earlier run of a program still owes the user a different one.
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, "Software\\Window Effects", "DragFullWindowsOwedBy");
 }
 
 }  // namespace test
