@@ -1,9 +1,12 @@
 // The INI manager's placement of windows.
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <optional>
 #include <string>
 
 #include "framework/ini_manager.h"
+#include "framework/on_screen.h"
 #include "runtime/window.h"
 
 namespace fw {
@@ -40,6 +43,41 @@ class DialogUnitsScope {
   bool pixels_;
 };
 
+// Whether a saved client size in dialog units is one the window could have had.
+bool PlausibleClientSize(const rt::Window& window, int width, int height) {
+  return PlausibleSize(rt::DialogToPixelsX(width, window.baseUnits()),
+                       rt::DialogToPixelsY(height, window.baseUnits()),
+                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+}
+
+// Moves the window to a saved place in dialog units. A top-level window whose place lies off
+// every monitor (saved on one that is gone, or edited by hand) comes back onto the nearest one.
+void MoveToSavedPlace(rt::Window& window, int x, int y) {
+  HWND hwnd = window.handle();
+  if (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) {
+    window.setPosition(x, y);
+    return;
+  }
+  RECT outer{};
+  GetWindowRect(hwnd, &outer);
+  const long long left = rt::DialogToPixelsX(x, window.baseUnits());
+  const long long top = rt::DialogToPixelsY(y, window.baseUnits());
+  const ScreenRect saved{left, top, left + outer.right - outer.left,
+                         top + outer.bottom - outer.top};
+  // The monitor nearest to the saved place: the window stays there when it overlaps its work area.
+  const auto inRange = [](long long edge) {
+    return static_cast<LONG>(std::clamp<long long>(edge, INT_MIN, INT_MAX));
+  };
+  const RECT query{inRange(saved.left), inRange(saved.top), inRange(saved.right),
+                   inRange(saved.bottom)};
+  MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+  GetMonitorInfoW(MonitorFromRect(&query, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const ScreenRect placed = BroughtOnto(saved, {work.left, work.top, work.right, work.bottom});
+  SetWindowPos(hwnd, nullptr, static_cast<int>(placed.left), static_cast<int>(placed.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 void IniManager::fetchPlacement(std::string_view procedure, rt::Window& window) const {
@@ -47,13 +85,14 @@ void IniManager::fetchPlacement(std::string_view procedure, rt::Window& window) 
   const auto value = [&](const char* key) { return ParseNumber(fetch(procedure, key)); };
   const std::optional<int> width = value(kWidth);
   const std::optional<int> height = value(kHeight);
-  if (window.definition().resizable && width > 0 && height > 0) {
+  if (window.definition().resizable && width && height &&
+      PlausibleClientSize(window, *width, *height)) {
     window.setSize(*width, *height);
   }
   const std::optional<int> x = value(kXPos);
   const std::optional<int> y = value(kYPos);
   if (x || y) {
-    window.setPosition(x.value_or(window.xpos()), y.value_or(window.ypos()));
+    MoveToSavedPlace(window, x.value_or(window.xpos()), y.value_or(window.ypos()));
   }
   if (fetch(procedure, kMaximize) == "Yes") {
     window.maximize();

@@ -1,5 +1,7 @@
 #include "runtime/dialog_units.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace rt {
@@ -17,7 +19,9 @@ int MulDivRounded(int a, int b, int c) {
   const std::int64_t magnitude = product < 0 ? -product : product;
   const std::int64_t divisor = c < 0 ? -static_cast<std::int64_t>(c) : c;
   const std::int64_t rounded = (magnitude + divisor / 2) / divisor;
-  return static_cast<int>(negative ? -rounded : rounded);
+  // A result beyond int stops at its end rather than wrapping round to the other side.
+  return static_cast<int>(
+      std::clamp<std::int64_t>(negative ? -rounded : rounded, INT_MIN, INT_MAX));
 }
 
 int DialogToPixelsX(int dialogUnits, DialogBaseUnits base) {

@@ -14,7 +14,8 @@ struct DialogBaseUnits {
 // rounded the way Windows rounds them for dialogs.
 DialogBaseUnits BaseUnitsFromFont(int alphabetExtent, int textHeight);
 
-// Windows' MulDiv: a * b / c rounded half away from zero, -1 when c is 0.
+// Windows' MulDiv: a * b / c rounded half away from zero, -1 when c is 0; a result beyond int is
+// held at INT_MIN or INT_MAX, where MulDiv would give -1, a plausible size or place.
 int MulDivRounded(int a, int b, int c);
 
 int DialogToPixelsX(int dialogUnits, DialogBaseUnits base);

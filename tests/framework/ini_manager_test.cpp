@@ -189,5 +189,43 @@ TEST_F(Settings, PlacementMissingOrBadValuesLeaveTheWindowAsItWas) {
   }
 }
 
+TEST_F(Settings, PlacementOffEveryMonitorOrBeyondIntComesBackOnScreenAndSavesSaneValues) {
+  struct Case {
+    const char* x;
+    const char* y;
+    const char* width;
+    const char* height;
+  };
+  const Case cases[] = {
+      {"5000", "5000", "200", "100"},
+      {"-5000", "10", "200", "100"},
+      {"2147483647", "2147483647", "2147483647", "2147483647"},
+      {"-2147483648", "-2147483648", "1", "-2147483648"},
+  };
+  rt::Window reference(kResizable);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.x) + "," + c.y + " " + c.width + "x" + c.height;
+    ini.update("Main", "XPos", c.x);
+    ini.update("Main", "YPos", c.y);
+    ini.update("Main", "Width", c.width);
+    ini.update("Main", "Height", c.height);
+    rt::Window window(kResizable);
+    ini.fetchPlacement("Main", window);
+    RECT placed{};
+    GetWindowRect(window.handle(), &placed);
+    RECT overlap{};
+    EXPECT_TRUE(IntersectRect(&overlap, &placed, &work)) << label;
+    if (std::string(c.width) != "200") {
+      EXPECT_EQ(window.width(), reference.width()) << label << ": the definition's size";
+      EXPECT_EQ(window.height(), reference.height()) << label;
+    }
+    ASSERT_TRUE(ini.updatePlacement("Main", window));
+    EXPECT_EQ(Saved(ini, "XPos"), std::to_string(window.xpos())) << label;
+    EXPECT_GT(std::stoi(Saved(ini, "Height")), 0) << label;
+  }
+}
+
 }  // namespace
 }  // namespace fw

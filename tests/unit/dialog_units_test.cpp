@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace rt {
 namespace {
 
@@ -40,6 +42,14 @@ TEST(DialogUnits, MulDivMatchesWindows) {
   EXPECT_EQ(MulDivRounded(7, -3, -2), 11);
   EXPECT_EQ(MulDivRounded(5, 5, 0), -1);
   EXPECT_EQ(MulDivRounded(2000000000, 3, 4), 1500000000);  // no overflow on the product
+}
+
+TEST(DialogUnits, ResultsBeyondIntStopAtItsEnds) {
+  const DialogBaseUnits base{6, 13};
+  EXPECT_EQ(DialogToPixelsX(INT_MAX, base), INT_MAX);
+  EXPECT_EQ(DialogToPixelsY(INT_MIN, base), INT_MIN);
+  EXPECT_EQ(PixelsToDialogX(INT_MAX, {1, 1}), INT_MAX);
+  EXPECT_EQ(MulDivRounded(INT_MIN, -1, 1), INT_MAX);
 }
 
 }  // namespace
