@@ -14,7 +14,7 @@ namespace {
 BOOL savedDragFullWindows = 0;
 
 void SetDragFullWindows(UINT on) {
-  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, on, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+  SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, on, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
 }
 
 void RecordFault(std::string_view where, std::string_view what) {
@@ -45,7 +45,7 @@ void RunProgram(std::string_view iniFileName, void (*frame)()) {
 
   // Dragging only an outline keeps dragging fast.
   savedDragFullWindows = 0;
-  SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &savedDragFullWindows, 0);
+  SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &savedDragFullWindows, 0);
   SuppressDragFullWindows();
 
   frame();
