@@ -33,7 +33,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 }
 
 // Registered wide: its windows get their messages in the wide forms, text as UTF-16.
-void RegisterClass(const wchar_t* name) {
+void RegisterWindowClass(const wchar_t* name) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_DBLCLKS;
@@ -51,8 +51,8 @@ void Start() {
   static const bool started = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    RegisterClass(kWindowClass);
-    RegisterClass(kFrameClass);
+    RegisterWindowClass(kWindowClass);
+    RegisterWindowClass(kFrameClass);
     return true;
   }();
   (void)started;
