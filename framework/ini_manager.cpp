@@ -53,7 +53,7 @@ bool IniManager::update(std::string_view section, std::string_view key,
   if (path_.empty()) {
     return false;
   }
-  // The file keeps its encoding: one written as ANSI (or new) stays so, a Unicode one stays so.
+  // The file keeps its encoding: an ANSI file (a new one too) stays ANSI, a Unicode one Unicode.
   return WritePrivateProfileStringW(rt::Widen(section).c_str(), rt::Widen(key).c_str(),
                                     rt::Widen(value).c_str(), rt::Widen(path_).c_str()) != FALSE;
 }
