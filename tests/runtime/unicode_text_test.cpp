@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/menu_ids.h"
 #include "runtime/window.h"
