@@ -2,11 +2,25 @@
 
 #include <commdlg.h>
 
+#include "runtime/wide_text.h"
+
 namespace fw {
 namespace {
 
 // Room for the longest path the dialog hands back; a longer one counts as cancelled.
 constexpr DWORD kMaxFileName = 1024;
+
+// The first `count` characters of UTF-8 `text`: a cut never splits a letter's bytes.
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  std::size_t started = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool startsCharacter = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+    if (startsCharacter && started++ == count) {
+      return text.substr(0, at);
+    }
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -15,26 +29,28 @@ void FileDialog::addFilter(std::string_view description, std::string_view patter
 }
 
 void FileDialog::setTitle(std::string_view title) {
-  title_ = title.substr(0, kMaxTitle);
+  title_ = FirstCharacters(title, kMaxTitle);
 }
 
 std::string FileDialog::askFileName(HWND owner) const {
-  const std::string filters = FilterList(filters_);
-  std::string name(kMaxFileName, '\0');
-  OPENFILENAMEA request{};
+  // The list keeps its NULs through the conversion: each one ends an entry.
+  const std::wstring filters = rt::Widen(FilterList(filters_));
+  const std::wstring title = rt::Widen(title_);
+  std::wstring name(kMaxFileName, L'\0');
+  OPENFILENAMEW request{};
   request.lStructSize = sizeof request;
   request.hwndOwner = owner;
   request.lpstrFilter = filters_.empty() ? nullptr : filters.c_str();
   request.nFilterIndex = 1;
   request.lpstrFile = name.data();
   request.nMaxFile = kMaxFileName;
-  request.lpstrTitle = title_.empty() ? nullptr : title_.c_str();
+  request.lpstrTitle = title_.empty() ? nullptr : title.c_str();
   request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-  if (!GetOpenFileNameA(&request)) {
+  if (!GetOpenFileNameW(&request)) {
     return {};
   }
-  name.resize(name.find('\0'));
-  return name;
+  name.resize(name.find(L'\0'));
+  return rt::Narrow(name);
 }
 
 }  // namespace fw

@@ -14,7 +14,7 @@ namespace fw {
 // times.
 class FileDialog {
  public:
-  // Titles longer than this are cut.
+  // Titles longer than this many characters are cut.
   static constexpr std::size_t kMaxTitle = 80;
 
   // Adds an entry to the list of file types, for example "All Files" and "*.*".

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/process.h"
+#include "runtime/wide_text.h"
 
 namespace fw {
 
@@ -32,15 +33,16 @@ std::string IniManager::fetch(std::string_view section, std::string_view key,
   if (path_.empty()) {
     return std::string(fallback);
   }
-  const std::string sectionText(section), keyText(key), fallbackText(fallback);
-  std::vector<char> buffer(256);
+  const std::wstring sectionText = rt::Widen(section), keyText = rt::Widen(key),
+                     fallbackText = rt::Widen(fallback), pathText = rt::Widen(path_);
+  std::vector<wchar_t> buffer(256);
   for (;;) {
-    const DWORD length =
-        GetPrivateProfileStringA(sectionText.c_str(), keyText.c_str(), fallbackText.c_str(),
-                                 buffer.data(), static_cast<DWORD>(buffer.size()), path_.c_str());
+    const DWORD length = GetPrivateProfileStringW(
+        sectionText.c_str(), keyText.c_str(), fallbackText.c_str(), buffer.data(),
+        static_cast<DWORD>(buffer.size()), pathText.c_str());
     // A full buffer may mean a cut value: read again with more room.
     if (length + 1 < buffer.size()) {
-      return std::string(buffer.data(), length);
+      return rt::Narrow({buffer.data(), length});
     }
     buffer.resize(buffer.size() * 4);
   }
@@ -51,9 +53,9 @@ bool IniManager::update(std::string_view section, std::string_view key,
   if (path_.empty()) {
     return false;
   }
-  const std::string sectionText(section), keyText(key), valueText(value);
-  return WritePrivateProfileStringA(sectionText.c_str(), keyText.c_str(), valueText.c_str(),
-                                    path_.c_str()) != FALSE;
+  // The file keeps its encoding: an ANSI file (a new one too) stays ANSI, a Unicode one Unicode.
+  return WritePrivateProfileStringW(rt::Widen(section).c_str(), rt::Widen(key).c_str(),
+                                    rt::Widen(value).c_str(), rt::Widen(path_).c_str()) != FALSE;
 }
 
 IniManager& Ini() {

@@ -12,9 +12,9 @@ HWND registeredClient = nullptr;
 
 void AskChildrenOfOtherThreadsToClose(HWND mdiClient) {
   for (HWND child = GetWindow(mdiClient, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    const bool mdiChild = (GetWindowLongPtrA(child, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
+    const bool mdiChild = (GetWindowLongPtrW(child, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
     if (mdiChild && GetWindowThreadProcessId(child, nullptr) != GetCurrentThreadId()) {
-      PostMessageA(child, WM_CLOSE, 0, 0);
+      PostMessageW(child, WM_CLOSE, 0, 0);
     }
   }
 }

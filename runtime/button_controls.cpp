@@ -7,7 +7,7 @@ namespace rt {
 
 Win32Class PushButton::win32Class() const {
   const DWORD kind = definition().defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-  return {"BUTTON", kind | WS_TABSTOP};
+  return {L"BUTTON", kind | WS_TABSTOP};
 }
 
 SIZE PushButton::naturalSize(std::string_view text) const {
@@ -31,7 +31,7 @@ SIZE BoxedButton::naturalSize(std::string_view text) const {
 
 void CheckBox::display() {
   if (auto* byte = std::get_if<std::uint8_t*>(&variable())) {
-    SendMessageA(handle(), BM_SETCHECK, **byte ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(handle(), BM_SETCHECK, **byte ? BST_CHECKED : BST_UNCHECKED, 0);
   } else {
     Control::display();
   }
@@ -39,14 +39,14 @@ void CheckBox::display() {
 
 void CheckBox::update() {
   if (auto* byte = std::get_if<std::uint8_t*>(&variable())) {
-    **byte = SendMessageA(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    **byte = SendMessageW(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
   } else {
     Control::update();
   }
 }
 
 Win32Class CheckBox::win32Class() const {
-  return {"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
+  return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
 }
 
 void CheckBox::onCommand(int code, ControlHost& host) {
@@ -71,16 +71,16 @@ std::int32_t* RadioButton::groupVariable() const {
 
 void RadioButton::display() {
   if (const std::int32_t* chosen = groupVariable()) {
-    SendMessageA(handle(), BM_SETCHECK, *chosen == value() ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(handle(), BM_SETCHECK, *chosen == value() ? BST_CHECKED : BST_UNCHECKED, 0);
   }
 }
 
 Win32Class RadioButton::win32Class() const {
-  return {"BUTTON", BS_AUTORADIOBUTTON};
+  return {L"BUTTON", BS_AUTORADIOBUTTON};
 }
 
 void RadioButton::onCommand(int code, ControlHost& host) {
-  if (code != BN_CLICKED || SendMessageA(handle(), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+  if (code != BN_CLICKED || SendMessageW(handle(), BM_GETCHECK, 0, 0) != BST_CHECKED) {
     return;
   }
   std::int32_t* chosen = groupVariable();

@@ -10,7 +10,7 @@ namespace {
 // A mutex object rather than a critical section: it can be waited for together with the
 // thread's sent messages, and a thread may hold it more than once.
 HANDLE Turn() {
-  static const KernelObject turn(CreateMutexA(nullptr, FALSE, nullptr));
+  static const KernelObject turn(CreateMutexW(nullptr, FALSE, nullptr));
   return turn.get();
 }
 
@@ -25,7 +25,7 @@ ChildWindowTurn::ChildWindowTurn() {
       return;
     }
     MSG message{};
-    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
   }
 }
 

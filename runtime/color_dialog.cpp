@@ -7,9 +7,9 @@
 
 #include <array>
 #include <climits>
-#include <string>
 
 #include "runtime/window.h"
+#include "runtime/window_text.h"
 
 namespace rt {
 namespace {
@@ -28,12 +28,12 @@ HWND LabelAbove(HWND dialog, HWND grid) {
   HWND label = nullptr;
   LONG closest = LONG_MAX;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    char className[16] = {};
-    GetClassNameA(child, className, sizeof className);
+    wchar_t className[16] = {};
+    GetClassNameW(child, className, static_cast<int>(std::size(className)));
     RECT area{};
     GetWindowRect(child, &area);
     const bool besideGrid = area.left < gridArea.right && area.right > gridArea.left;
-    if (child != grid && lstrcmpiA(className, "Static") == 0 && besideGrid &&
+    if (child != grid && lstrcmpiW(className, L"Static") == 0 && besideGrid &&
         area.bottom <= gridArea.top && gridArea.top - area.bottom < closest) {
       closest = gridArea.top - area.bottom;
       label = child;
@@ -45,9 +45,9 @@ HWND LabelAbove(HWND dialog, HWND grid) {
 UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
-      const auto* choose = reinterpret_cast<const CHOOSECOLORA*>(lParam);
+      const auto* choose = reinterpret_cast<const CHOOSECOLORW*>(lParam);
       const auto& args = *reinterpret_cast<const ColorDialogArgs*>(choose->lCustData);
-      SetWindowTextA(dialog, std::string(args.title).c_str());
+      ChangeWindowText(dialog, args.title);
       if (!args.standardColors) {
         HWND grid = GetDlgItem(dialog, COLOR_BOX1);
         if (HWND label = LabelAbove(dialog, grid)) {
@@ -76,7 +76,7 @@ UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
 
 std::optional<std::int32_t> ColorDialog(const ColorDialogArgs& args) {
   const Window* current = CurrentWindow();
-  CHOOSECOLORA choose{};
+  CHOOSECOLORW choose{};
   choose.lStructSize = sizeof choose;
   choose.hwndOwner = current ? current->handle() : nullptr;
   choose.rgbResult = static_cast<COLORREF>(args.initial) & 0xFFFFFF;
@@ -84,7 +84,7 @@ std::optional<std::int32_t> ColorDialog(const ColorDialogArgs& args) {
   choose.Flags = CC_RGBINIT | CC_ENABLEHOOK | (args.standardColors ? 0 : CC_FULLOPEN);
   choose.lCustData = reinterpret_cast<LPARAM>(&args);
   choose.lpfnHook = Hook;
-  if (!ChooseColorA(&choose)) {
+  if (!ChooseColorW(&choose)) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(choose.rgbResult);

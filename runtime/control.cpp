@@ -2,6 +2,8 @@
 
 #include "runtime/control_ids.h"
 #include "runtime/font.h"
+#include "runtime/wide_text.h"
+#include "runtime/window_text.h"
 
 namespace rt {
 
@@ -36,10 +38,11 @@ HFONT Control::font() const {
 SIZE Control::naturalSize(std::string_view text) const {
   WindowDc screen(nullptr);
   SelectedObject selected(screen.get(), font());
+  const std::wstring wide = Widen(text);
   SIZE size{};
-  GetTextExtentPoint32A(screen.get(), text.data(), static_cast<int>(text.size()), &size);
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(screen.get(), &metrics);
+  GetTextExtentPoint32W(screen.get(), wide.data(), static_cast<int>(wide.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen.get(), &metrics);
   size.cy = metrics.tmHeight;
   return size;
 }
@@ -58,10 +61,10 @@ void Control::create(const ControlParent& parent) {
   DWORD style = WS_CHILD | win32.style | (definition_.hidden ? 0 : WS_VISIBLE);
   DWORD extendedStyle = win32.extendedStyle | (definition_.transparent ? WS_EX_TRANSPARENT : 0);
   hwnd_ =
-      CreateWindowExA(extendedStyle, win32.name, text.c_str(), style, x, y, width, height,
+      CreateWindowExW(extendedStyle, win32.name, Widen(text).c_str(), style, x, y, width, height,
                       parent.hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(field_))),
-                      GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
+                      GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font()), FALSE);
   created(parent.hwnd);
 }
 
@@ -82,17 +85,13 @@ void Control::show(bool visible) {
 }
 
 std::string Control::screenText() const {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd_)) + 1, '\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextA(hwnd_, text.data(), static_cast<int>(text.size()))));
-  return text;
+  return WindowText(hwnd_);
 }
 
 void Control::setScreenText(std::string_view text) {
-  const std::string wanted(text);
   // Setting the same text again would only make the control flicker.
-  if (screenText() != wanted) {
-    SetWindowTextA(hwnd_, wanted.c_str());
+  if (screenText() != text) {
+    ChangeWindowText(hwnd_, text);
   }
 }
 
@@ -101,7 +100,7 @@ void Control::setFont(std::string_view name, int points, int style) {
   fontName_ = name;
   fontSize_ = points;
   fontStyle_ = style;
-  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font()), TRUE);
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font()), TRUE);
 }
 
 void Control::setFontColor(std::int32_t color) {
@@ -148,7 +147,7 @@ HBRUSH Control::colour(HDC dc, const ControlHost& host) const {
   }
   const HBRUSH windowBrush = host.backgroundBrush();
   LOGBRUSH brush{};
-  GetObjectA(windowBrush, sizeof brush, &brush);
+  GetObjectW(windowBrush, sizeof brush, &brush);
   SetBkColor(dc, brush.lbColor);
   return windowBrush;
 }

@@ -25,7 +25,7 @@ struct ControlParent {
 
 // The Win32 window class and styles a control is created with.
 struct Win32Class {
-  const char* name;
+  const wchar_t* name;
   DWORD style;
   DWORD extendedStyle = 0;
 };

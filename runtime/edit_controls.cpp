@@ -33,16 +33,16 @@ void Edit::update() {
 
 Win32Class Edit::win32Class() const {
   if (type() != ControlType::Text) {
-    return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
   }
   const DWORD scrollBar = definition().verticalScrollBar ? WS_VSCROLL : 0;
-  return {"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | scrollBar | WS_TABSTOP,
+  return {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | scrollBar | WS_TABSTOP,
           WS_EX_CLIENTEDGE};
 }
 
 void Edit::created(HWND) {
   if (const int length = PictureLength(definition().picture); length > 0) {
-    SendMessageA(handle(), EM_LIMITTEXT, length, 0);
+    SendMessageW(handle(), EM_LIMITTEXT, length, 0);
   }
 }
 
@@ -94,14 +94,14 @@ void SpinBox::show(bool visible) {
 
 void SpinBox::created(HWND parent) {
   Edit::created(parent);
-  arrows_ = CreateWindowExA(0, UPDOWN_CLASSA, nullptr,
+  arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
                             WS_CHILD | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS |
                                 UDS_NOTHOUSANDS | (definition().hidden ? 0 : WS_VISIBLE),
-                            0, 0, 0, 0, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(handle()), 0);
-  SendMessageA(arrows_, UDM_SETRANGE32, definition().rangeLow, definition().rangeHigh);
+                            0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(handle()), 0);
+  SendMessageW(arrows_, UDM_SETRANGE32, definition().rangeLow, definition().rangeHigh);
   UDACCEL accel{0, static_cast<UINT>(std::max(1, definition().step))};
-  SendMessageA(arrows_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+  SendMessageW(arrows_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
 }
 
 }  // namespace rt

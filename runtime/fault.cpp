@@ -5,6 +5,8 @@
 #include <atomic>
 #include <string>
 
+#include "runtime/wide_text.h"
+
 namespace rt {
 namespace {
 
@@ -15,13 +17,13 @@ std::atomic<FaultSink> installedSink{nullptr};
 void ReportFault(std::string_view where, std::string_view what) noexcept {
   try {
     const std::string line = std::string(where) + ": " + std::string(what) + "\n";
-    OutputDebugStringA(line.c_str());
+    OutputDebugStringW(Widen(line).c_str());
     if (const FaultSink sink = installedSink.load()) {
       sink(where, what);
     }
   } catch (...) {
     // Out of memory or a failing sink: the debugger is all that is left to tell.
-    OutputDebugStringA("A fault could not be reported.\n");
+    OutputDebugStringW(L"A fault could not be reported.\n");
   }
 }
 

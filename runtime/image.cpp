@@ -9,12 +9,13 @@
 #include "runtime/com_apartment.h"
 #include "runtime/com_pointer.h"
 #include "runtime/image_name.h"
+#include "runtime/wide_text.h"
 
 namespace rt {
 namespace {
 
 std::vector<std::uint8_t> ReadSmallFile(const std::string& path) {
-  File file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  File file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                         FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
   if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 ||
@@ -88,8 +89,8 @@ std::span<const std::uint8_t> ImageResourceBytes(std::string_view name) {
   if (source.resourceName.empty()) {
     return {};
   }
-  HMODULE program = GetModuleHandleA(nullptr);
-  HRSRC found = FindResourceA(program, source.resourceName.c_str(), "IMAGE");
+  HMODULE program = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(program, Widen(source.resourceName).c_str(), L"IMAGE");
   HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;  // never freed: part of the exe
   const void* data = loaded ? LockResource(loaded) : nullptr;
   if (!data) {

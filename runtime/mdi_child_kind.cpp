@@ -1,11 +1,11 @@
 #include "runtime/mdi_child_kind.h"
 
 #include <optional>
-#include <string>
 
 #include "runtime/application_frame.h"
 #include "runtime/child_window_turn.h"
 #include "runtime/runtime.h"
+#include "runtime/wide_text.h"
 #include "runtime/window.h"
 #include "runtime/window_shape.h"
 
@@ -18,10 +18,10 @@ void OnShownOrHidden(HWND child, UINT flags) {
   // children that show.
   HWND client = GetParent(child);
   if (flags & SWP_SHOWWINDOW) {
-    SendMessageA(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+    SendMessageW(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
   }
   if (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) {
-    PostMessageA(client, WM_MDIREFRESHMENU, 0, 0);
+    PostMessageW(client, WM_MDIREFRESHMENU, 0, 0);
   }
 }
 
@@ -38,17 +38,16 @@ HWND MdiChildKind::create(MenuBar& menu) {
   GetClientRect(client, &centreArea);
   const Placement place = PlaceWindow(definition, window().baseUnits(), style, WS_EX_MDICHILD,
                                       menu.handle() != nullptr, centreArea);
-  const std::string title(definition.title);
   // Created by this thread, the child belongs to it: its messages come to this thread's loop.
   const ChildWindowTurn turn;
-  HWND child = CreateMDIWindowA(kWindowClass, title.c_str(), style, place.x, place.y, place.width,
-                                place.height, client, GetModuleHandleA(nullptr),
-                                reinterpret_cast<LPARAM>(&window()));
+  HWND child = CreateMDIWindowW(kWindowClass, Widen(definition.title).c_str(), style, place.x,
+                                place.y, place.width, place.height, client,
+                                GetModuleHandleW(nullptr), reinterpret_cast<LPARAM>(&window()));
   // One keyboard for the frame and its children, as Windows gives child windows of another
   // thread by itself: the frame's menus then take the keys typed while a child has the focus.
   AttachThreadInput(GetCurrentThreadId(), GetWindowThreadProcessId(client, nullptr), TRUE);
   if (child && ApplicationFrameClient() != client) {
-    PostMessageA(child, WM_CLOSE, 0, 0);  // the frame began to close while this one opened
+    PostMessageW(child, WM_CLOSE, 0, 0);  // the frame began to close while this one opened
   }
   return child;
 }
@@ -62,7 +61,7 @@ void MdiChildKind::destroy(HWND hwnd) {
     const ChildWindowTurn turn;
     DestroyWindow(hwnd);
   }
-  PostMessageA(client, WM_MDIREFRESHMENU, 0, 0);  // the Window menu lists it no more
+  PostMessageW(client, WM_MDIREFRESHMENU, 0, 0);  // the Window menu lists it no more
 }
 
 void MdiChildKind::changeVisibility(const std::function<void()>& change) {
@@ -82,7 +81,7 @@ bool MdiChildKind::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       // Alt and a letter open the frame's menu bar. Posted to the frame's thread: a menu tracked
       // from inside a message sent by this thread does not open its popups.
       if ((wParam & 0xFFF0) == SC_KEYMENU && lParam != ' ') {
-        PostMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, wParam, lParam);
+        PostMessageW(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, wParam, lParam);
         return true;
       }
       return false;
@@ -100,7 +99,7 @@ LRESULT MdiChildKind::defaultProcedure(HWND hwnd, UINT message, WPARAM wParam,
   const bool bookkeeping = message == WM_SETFOCUS || message == WM_CHILDACTIVATE ||
                            message == WM_SIZE || message == WM_DESTROY;
   const auto turn = bookkeeping ? TurnUnlessAnswering() : std::nullopt;
-  return DefMDIChildProcA(hwnd, message, wParam, lParam);
+  return DefMDIChildProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace rt

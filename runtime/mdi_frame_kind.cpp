@@ -59,10 +59,10 @@ HWND MdiFrameKind::create(MenuBar& menu) {
 void MdiFrameKind::createParts(HWND frame, const MenuBar& menu) {
   CLIENTCREATESTRUCT client{menu.windowList(), kFirstMdiChildId};
   // MDIS_ALLCHILDSTYLES: children keep the frame, caption and boxes their definitions give.
-  client_ = CreateWindowExA(
-      WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+  client_ = CreateWindowExW(
+      WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
       WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE | MDIS_ALLCHILDSTYLES, 0, 0,
-      0, 0, frame, nullptr, GetModuleHandleA(nullptr), &client);
+      0, 0, frame, nullptr, GetModuleHandleW(nullptr), &client);
   RegisterApplicationFrame(client_);
   SetWindowSubclass(client_, MdiClientProcedure, 0, reinterpret_cast<DWORD_PTR>(&window()));
   // Created with its scroll bars showing, the client would show them until it first counts its
@@ -71,10 +71,10 @@ void MdiFrameKind::createParts(HWND frame, const MenuBar& menu) {
   const WindowDefinition& definition = window().definition();
   if (!definition.statusZones.empty()) {
     statusBar_ =
-        CreateWindowExA(0, STATUSCLASSNAMEA, nullptr,
+        CreateWindowExW(0, STATUSCLASSNAMEW, nullptr,
                         WS_CHILD | WS_VISIBLE | (definition.resizable ? SBARS_SIZEGRIP : 0), 0, 0,
-                        0, 0, frame, nullptr, GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(window().font()), FALSE);
+                        0, 0, frame, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(window().font()), FALSE);
   }
   RECT area{};
   GetClientRect(frame, &area);
@@ -84,7 +84,7 @@ void MdiFrameKind::createParts(HWND frame, const MenuBar& menu) {
 void MdiFrameKind::layout(int width, int height) const {
   int statusHeight = 0;
   if (statusBar_) {
-    SendMessageA(statusBar_, WM_SIZE, 0, 0);
+    SendMessageW(statusBar_, WM_SIZE, 0, 0);
     RECT bar{};
     GetWindowRect(statusBar_, &bar);
     statusHeight = bar.bottom - bar.top;
@@ -93,7 +93,7 @@ void MdiFrameKind::layout(int width, int height) const {
       zones.push_back(zone == kRemainingWidth ? zone : DialogToPixelsX(zone, window().baseUnits()));
     }
     std::vector<int> edges = StatusZoneEdges(zones, width);
-    SendMessageA(statusBar_, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    SendMessageW(statusBar_, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
   }
   if (client_) {
     MoveWindow(client_, 0, 0, width, std::max(0, height - statusHeight), TRUE);
@@ -136,14 +136,14 @@ void MdiFrameKind::onMenuLoop(HWND frame, bool entered) {
   inMenuLoop_ = entered;
   if (entered) {
     SetFocus(frame);
-  } else if (HWND active = reinterpret_cast<HWND>(SendMessageA(client_, WM_MDIGETACTIVE, 0, 0))) {
+  } else if (HWND active = reinterpret_cast<HWND>(SendMessageW(client_, WM_MDIGETACTIVE, 0, 0))) {
     SetFocus(active);
   }
 }
 
 LRESULT MdiFrameKind::defaultProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                        LPARAM lParam) const {
-  return DefFrameProcA(hwnd, client_, message, wParam, lParam);
+  return DefFrameProcW(hwnd, client_, message, wParam, lParam);
 }
 
 HWND MdiFrameKind::clientArea() const {

@@ -5,6 +5,7 @@
 #include "runtime/field_of.h"
 #include "runtime/image.h"
 #include "runtime/menu_ids.h"
+#include "runtime/wide_text.h"
 
 namespace rt {
 
@@ -29,15 +30,15 @@ HMENU MenuBar::attach() {
 
 void MenuBar::append(HMENU menu, std::span<const MenuItemDefinition> items) {
   for (const MenuItemDefinition& item : items) {
-    const std::string text(item.text);
+    const std::wstring text = Widen(item.text);
     switch (item.kind) {
       case MenuItemKind::Separator:
-        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         break;
       case MenuItemKind::Popup: {
         HMENU popup = CreatePopupMenu();
         append(popup, item.items);
-        AppendMenuA(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text.c_str());
+        AppendMenuW(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text.c_str());
         if (item.windowList) {
           windowList_ = popup;
         }
@@ -45,7 +46,7 @@ void MenuBar::append(HMENU menu, std::span<const MenuItemDefinition> items) {
         break;
       }
       case MenuItemKind::Entry:
-        AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(MenuCommandId(item.field)),
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(MenuCommandId(item.field)),
                     text.c_str());
         entries_.push_back({item.field, item.label, item.message, item.action, menu, nullptr});
         break;
@@ -61,8 +62,8 @@ int MenuBar::append(ControlType type, int parentField) {
   }
   HMENU into = parent->popup;
   const int field = nextField_;
-  char noText[] = "";
-  MENUITEMINFOA info{};
+  wchar_t noText[] = L"";
+  MENUITEMINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = MIIM_FTYPE | MIIM_STRING;
   info.fType = MFT_STRING;
@@ -76,7 +77,7 @@ int MenuBar::append(ControlType type, int parentField) {
     info.fMask |= MIIM_ID;
     info.wID = static_cast<UINT>(MenuCommandId(field));
   }
-  if (!InsertMenuItemA(into, static_cast<UINT>(GetMenuItemCount(into)), TRUE, &info)) {
+  if (!InsertMenuItemW(into, static_cast<UINT>(GetMenuItemCount(into)), TRUE, &info)) {
     if (popup) {
       DestroyMenu(popup);
     }
@@ -94,12 +95,12 @@ std::string MenuBar::text(int field) const {
     return {};
   }
   const int length =
-      GetMenuStringA(entry->parent, static_cast<UINT>(position), nullptr, 0, MF_BYPOSITION);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetMenuStringA(entry->parent, static_cast<UINT>(position),
+      GetMenuStringW(entry->parent, static_cast<UINT>(position), nullptr, 0, MF_BYPOSITION);
+  std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetMenuStringW(entry->parent, static_cast<UINT>(position),
                                                       text.data(), static_cast<int>(text.size()),
                                                       MF_BYPOSITION)));
-  return text;
+  return Narrow(text);
 }
 
 bool MenuBar::setText(int field, std::string_view text) {
@@ -108,12 +109,12 @@ bool MenuBar::setText(int field, std::string_view text) {
   if (position < 0) {
     return false;
   }
-  std::string copy(text);
-  MENUITEMINFOA info{};
+  std::wstring copy = Widen(text);
+  MENUITEMINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = MIIM_STRING;
   info.dwTypeData = copy.data();
-  return SetMenuItemInfoA(entry->parent, static_cast<UINT>(position), TRUE, &info) != FALSE;
+  return SetMenuItemInfoW(entry->parent, static_cast<UINT>(position), TRUE, &info) != FALSE;
 }
 
 bool MenuBar::setIcon(int field, std::string_view name) {
@@ -123,11 +124,11 @@ bool MenuBar::setIcon(int field, std::string_view name) {
     return false;
   }
   GdiObject image = name.empty() ? GdiObject() : LoadNamedImage(name);
-  MENUITEMINFOA info{};
+  MENUITEMINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = MIIM_BITMAP;
   info.hbmpItem = static_cast<HBITMAP>(image.get());
-  SetMenuItemInfoA(entry->parent, static_cast<UINT>(position), TRUE, &info);
+  SetMenuItemInfoW(entry->parent, static_cast<UINT>(position), TRUE, &info);
   // The menu has let go of the previous image only now.
   entry->iconImage = std::move(image);
   entry->icon = name;

@@ -9,19 +9,19 @@ namespace rt {
 namespace {
 
 LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* window = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto* window = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     // An MDI child's own creation value comes wrapped in the MDI creation record.
     window = static_cast<Window*>(
         create->dwExStyle & WS_EX_MDICHILD
             ? reinterpret_cast<void*>(
-                  static_cast<MDICREATESTRUCTA*>(create->lpCreateParams)->lParam)
+                  static_cast<MDICREATESTRUCTW*>(create->lpCreateParams)->lParam)
             : create->lpCreateParams);
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
   }
   if (!window) {
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
   }
   LRESULT result = 0;
   bool handled = false;
@@ -32,18 +32,19 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   return handled ? result : window->defaultProcedure(hwnd, message, wParam, lParam);
 }
 
-void RegisterClass(const char* name, HICON smallIcon) {
-  WNDCLASSEXA windowClass{};
+// Registered wide: its windows get their messages in the wide forms, text as UTF-16.
+void RegisterWindowClass(const wchar_t* name, HICON smallIcon) {
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = WindowProcedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
   // Given, not left for each class to scale from the large icon anew: that cost start-up time.
   windowClass.hIconSm = smallIcon;
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.lpszClassName = name;
-  RegisterClassExA(&windowClass);
+  RegisterClassExW(&windowClass);
 }
 
 }  // namespace
@@ -54,10 +55,10 @@ void Start() {
     InitCommonControlsEx(&controls);
     // Shared: owned by the system, never destroyed.
     const auto smallIcon = static_cast<HICON>(
-        LoadImageA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION), IMAGE_ICON,
+        LoadImageW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION), IMAGE_ICON,
                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    RegisterClass(kWindowClass, smallIcon);
-    RegisterClass(kFrameClass, smallIcon);
+    RegisterWindowClass(kWindowClass, smallIcon);
+    RegisterWindowClass(kFrameClass, smallIcon);
     return true;
   }();
   (void)started;

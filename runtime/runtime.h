@@ -9,8 +9,8 @@ namespace rt {
 void Start();
 
 // Window class names of the runtime's windows.
-inline constexpr char kWindowClass[] = "RuntimeWindow";
-inline constexpr char kFrameClass[] = "RuntimeFrame";
+inline constexpr wchar_t kWindowClass[] = L"RuntimeWindow";
+inline constexpr wchar_t kFrameClass[] = L"RuntimeFrame";
 
 // Carries an event posted to a window (wParam: EventKind, lParam: field).
 inline constexpr UINT kPostedEventMessage = WM_APP + 1;

@@ -9,11 +9,11 @@ namespace rt {
 namespace {
 
 void PrinterSetup(HWND owner) {
-  PRINTDLGA dialog{};
+  PRINTDLGW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
   dialog.Flags = PD_PRINTSETUP;
-  PrintDlgA(&dialog);
+  PrintDlgW(&dialog);
   // The dialog hands back the chosen printer's settings; nothing here keeps them.
   GlobalMemory devMode(dialog.hDevMode);
   GlobalMemory devNames(dialog.hDevNames);
@@ -21,7 +21,7 @@ void PrinterSetup(HWND owner) {
 
 void SendToFocus(UINT message) {
   if (HWND focus = GetFocus()) {
-    SendMessageA(focus, message, 0, 0);
+    SendMessageW(focus, message, 0, 0);
   }
 }
 
@@ -39,7 +39,7 @@ void RunStandardAction(StandardAction action, const Window& window) {
       PrinterSetup(window.handle());
       break;
     case StandardAction::CloseWindow:
-      PostMessageA(window.handle(), WM_CLOSE, 0, 0);
+      PostMessageW(window.handle(), WM_CLOSE, 0, 0);
       break;
     case StandardAction::Cut:
       SendToFocus(WM_CUT);
@@ -52,21 +52,21 @@ void RunStandardAction(StandardAction action, const Window& window) {
       break;
     case StandardAction::Tile:
       if (hasChildren) {
-        SendMessageA(client, WM_MDITILE, MDITILE_VERTICAL, 0);
+        SendMessageW(client, WM_MDITILE, MDITILE_VERTICAL, 0);
       }
       break;
     case StandardAction::Cascade:
       if (hasChildren) {
-        SendMessageA(client, WM_MDICASCADE, 0, 0);
+        SendMessageW(client, WM_MDICASCADE, 0, 0);
       }
       break;
     case StandardAction::ArrangeIcons:
       if (hasChildren) {
-        SendMessageA(client, WM_MDIICONARRANGE, 0, 0);
+        SendMessageW(client, WM_MDIICONARRANGE, 0, 0);
       }
       break;
     case StandardAction::HelpOnHelp:
-      WinHelpA(window.handle(), nullptr, HELP_HELPONHELP, 0);
+      WinHelpW(window.handle(), nullptr, HELP_HELPONHELP, 0);
       break;
   }
 }

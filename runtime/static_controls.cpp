@@ -21,14 +21,14 @@ std::string WithoutMnemonics(std::string_view text) {
 Win32Class StaticControl::win32Class() const {
   switch (type()) {
     case ControlType::String:
-      return {"STATIC", SS_LEFT | SS_NOPREFIX};
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX};
     case ControlType::OptionGroup:
-      return definition().boxed ? Win32Class{"BUTTON", BS_GROUPBOX | WS_GROUP}
-                                : Win32Class{"STATIC", SS_LEFT | WS_GROUP};
+      return definition().boxed ? Win32Class{L"BUTTON", BS_GROUPBOX | WS_GROUP}
+                                : Win32Class{L"STATIC", SS_LEFT | WS_GROUP};
     case ControlType::Panel:
-      return {"STATIC", SS_ETCHEDFRAME, WS_EX_TRANSPARENT};
+      return {L"STATIC", SS_ETCHEDFRAME, WS_EX_TRANSPARENT};
     default:
-      return {"STATIC", SS_LEFT};  // a prompt: '&' underlines the letter after it
+      return {L"STATIC", SS_LEFT};  // a prompt: '&' underlines the letter after it
   }
 }
 
@@ -38,7 +38,7 @@ SIZE StaticControl::naturalSize(std::string_view text) const {
 }
 
 Win32Class Region::win32Class() const {
-  return {"STATIC", SS_OWNERDRAW};
+  return {L"STATIC", SS_OWNERDRAW};
 }
 
 void Region::draw(const DRAWITEMSTRUCT& item) const {

@@ -64,13 +64,13 @@ StartedThreads& AllStartedThreads() {
 std::optional<int> DispatchWaitingMessages() {
   std::optional<int> quit;
   MSG message{};
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       quit = static_cast<int>(message.wParam);
       continue;
     }
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   return quit;
 }

@@ -33,7 +33,7 @@ bool WallPaper::paint(HDC dc, const RECT& client) const {
     return true;
   }
   BITMAP size{};
-  GetObjectA(image_.get(), sizeof size, &size);
+  GetObjectW(image_.get(), sizeof size, &size);
   MemoryDc source(CreateCompatibleDC(dc));
   if (!source) {
     return false;
@@ -54,7 +54,7 @@ HBRUSH WallPaper::brushFor(HDC dc, const RECT& client, POINT origin) const {
   HBRUSH brush = nullptr;
   if (tiled_ && pattern_) {
     BITMAP size{};
-    GetObjectA(image_.get(), sizeof size, &size);
+    GetObjectW(image_.get(), sizeof size, &size);
     tile = {size.bmWidth, size.bmHeight};
     brush = static_cast<HBRUSH>(pattern_.get());
   } else {

@@ -11,6 +11,8 @@
 #include "runtime/runtime.h"
 #include "runtime/standard_actions.h"
 #include "runtime/unbound_uses.h"
+#include "runtime/wide_text.h"
+#include "runtime/window_text.h"
 
 namespace rt {
 namespace {
@@ -79,7 +81,7 @@ Event Window::nextEvent() {
   }
   while (events_.empty()) {
     MSG message{};
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) {
       // Someone ended the thread's message loop: keep the quit for the outer loops.
       PostQuitMessage(static_cast<int>(message.wParam));
@@ -88,7 +90,7 @@ Event Window::nextEvent() {
     const bool ours = message.hwnd == hwnd_ || IsChild(hwnd_, message.hwnd);
     if (!(ours && kind_->translate(message))) {
       TranslateMessage(&message);
-      DispatchMessageA(&message);
+      DispatchMessageW(&message);
     }
   }
   const Event event = events_.front();
@@ -104,12 +106,12 @@ void Window::push(Event event) {
   // A message sent from another thread (a click sent by a test or a tool) is handled inside
   // GetMessage, which then goes on waiting: wake nextEvent() so that it sees the event now.
   if (InSendMessage()) {
-    PostMessageA(hwnd_, WM_NULL, 0, 0);
+    PostMessageW(hwnd_, WM_NULL, 0, 0);
   }
 }
 
 void Window::post(EventKind kind, int field) const {
-  PostMessageA(hwnd_, kPostedEventMessage, static_cast<WPARAM>(kind), field);
+  PostMessageW(hwnd_, kPostedEventMessage, static_cast<WPARAM>(kind), field);
 }
 
 HWND Window::handle(int field) const {
@@ -168,17 +170,14 @@ std::string Window::text(int field) const {
   if (field != 0) {
     return {};
   }
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd_)) + 1, '\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextA(hwnd_, text.data(), static_cast<int>(text.size()))));
-  return text;
+  return WindowText(hwnd_);
 }
 
 void Window::setText(int field, std::string_view text) {
   if (Control* found = control(field)) {
     found->setScreenText(text);
   } else if (field == 0) {
-    SetWindowTextA(hwnd_, std::string(text).c_str());
+    ChangeWindowText(hwnd_, text);
   } else if (menu_.setText(field, text)) {
     DrawMenuBar(hwnd_);  // the entry may sit on the bar itself
   }
@@ -275,7 +274,7 @@ RECT Window::outerRect() const {
   RECT rect{};
   GetWindowRect(hwnd_, &rect);
   // A child window's place is where SetWindowPos puts it: in its parent's client area.
-  if (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_CHILD) {
+  if (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD) {
     MapWindowPoints(nullptr, GetAncestor(hwnd_, GA_PARENT), reinterpret_cast<POINT*>(&rect), 2);
   }
   return rect;
@@ -324,11 +323,11 @@ int Window::height(int field) const {
 }
 
 WNDPROC Window::procedure() const {
-  return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd_, GWLP_WNDPROC));
+  return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd_, GWLP_WNDPROC));
 }
 
 void Window::setProcedure(WNDPROC procedure) {
-  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+  SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
 }
 
 void Window::setColor(std::int32_t color) {
@@ -362,7 +361,7 @@ HBRUSH Window::backgroundUnder(HWND control, HDC dc) const {
 
 void Window::setStatusText(int zone, std::string_view text) const {
   if (HWND bar = statusBar()) {
-    SendMessageA(bar, SB_SETTEXTA, zone, reinterpret_cast<LPARAM>(std::string(text).c_str()));
+    SendMessageW(bar, SB_SETTEXTW, zone, reinterpret_cast<LPARAM>(Widen(text).c_str()));
   }
 }
 

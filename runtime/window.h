@@ -124,6 +124,8 @@ class Window : private ControlHost {
   void changeVisibility(const std::function<void()>& change) { kind_->changeVisibility(change); }
 
   // The window procedure that receives the window's messages, and replacing it (subclassing).
+  // The window is a wide one: a replacement gets the wide forms of its messages and hands them
+  // on with CallWindowProcW.
   WNDPROC procedure() const;
   void setProcedure(WNDPROC procedure);
 

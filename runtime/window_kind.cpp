@@ -15,7 +15,7 @@ void WindowKind::destroy(HWND hwnd) {
 
 bool WindowKind::translate(MSG& message) const {
   // Tab, arrows, Enter and Escape move between the controls as in a dialog box.
-  return !window_.definition().controls.empty() && IsDialogMessageA(window_.handle(), &message);
+  return !window_.definition().controls.empty() && IsDialogMessageW(window_.handle(), &message);
 }
 
 bool WindowKind::handleMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&) {
@@ -23,7 +23,7 @@ bool WindowKind::handleMessage(HWND, UINT, WPARAM, LPARAM, LRESULT&) {
 }
 
 LRESULT WindowKind::defaultProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 HWND WindowKind::clientArea() const {

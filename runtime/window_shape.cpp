@@ -1,7 +1,6 @@
 #include "runtime/window_shape.h"
 
-#include <string>
-
+#include "runtime/wide_text.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -46,7 +45,7 @@ Placement PlaceWindow(const WindowDefinition& definition, DialogBaseUnits base, 
   return place;
 }
 
-HWND CreateTopLevelWindow(Window& window, const char* windowClass, MenuBar& menu, HWND owner) {
+HWND CreateTopLevelWindow(Window& window, const wchar_t* windowClass, MenuBar& menu, HWND owner) {
   const WindowDefinition& definition = window.definition();
   const DWORD style = StyleOf(definition);
   const DWORD extendedStyle = ExtendedStyleOf(definition);
@@ -54,14 +53,13 @@ HWND CreateTopLevelWindow(Window& window, const char* windowClass, MenuBar& menu
   if (owner) {
     GetWindowRect(owner, &centreArea);
   } else {
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &centreArea, 0);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &centreArea, 0);
   }
   const Placement place = PlaceWindow(definition, window.baseUnits(), style, extendedStyle,
                                       menu.handle() != nullptr, centreArea);
-  const std::string title(definition.title);
-  return CreateWindowExA(extendedStyle, windowClass, title.c_str(), style, place.x, place.y,
-                         place.width, place.height, owner, menu.attach(), GetModuleHandleA(nullptr),
-                         &window);
+  return CreateWindowExW(extendedStyle, windowClass, Widen(definition.title).c_str(), style,
+                         place.x, place.y, place.width, place.height, owner, menu.attach(),
+                         GetModuleHandleW(nullptr), &window);
 }
 
 }  // namespace rt

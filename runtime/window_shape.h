@@ -30,6 +30,6 @@ Placement PlaceWindow(const WindowDefinition& definition, DialogBaseUnits base, 
 
 // Creates a plain window or a frame, hidden, with the menu bar attached: owned by `owner` and
 // centred over it when there is one, else centred in the desktop's work area.
-HWND CreateTopLevelWindow(Window& window, const char* windowClass, MenuBar& menu, HWND owner);
+HWND CreateTopLevelWindow(Window& window, const wchar_t* windowClass, MenuBar& menu, HWND owner);
 
 }  // namespace rt

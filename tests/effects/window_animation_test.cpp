@@ -116,7 +116,7 @@ LRESULT CALLBACK RecordingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPAR
   if (message >= WM_APP) {
     return static_cast<LRESULT>(wParam * 3 + static_cast<WPARAM>(lParam));
   }
-  return CallWindowProcA(runtimeProcedure, hwnd, message, wParam, lParam);
+  return CallWindowProcW(runtimeProcedure, hwnd, message, wParam, lParam);
 }
 
 TEST(PrintClientProc, PassesEveryMessageUnchangedToTheWindowsOwnProcedure) {
@@ -126,7 +126,7 @@ TEST(PrintClientProc, PassesEveryMessageUnchangedToTheWindowsOwnProcedure) {
   SubclassWithPrintClient(window);
   EXPECT_EQ(window.procedure(), PrintClientProc);
   const Canvas canvas;
-  const char title[] = "Renamed";
+  const wchar_t title[] = L"Renamed";  // in the wide form the runtime's windows take
   const Received messages[] = {
       {WM_NULL, 0, 0},
       {WM_APP + 5, 0x1234, -7},
@@ -139,7 +139,7 @@ TEST(PrintClientProc, PassesEveryMessageUnchangedToTheWindowsOwnProcedure) {
   for (const Received& message : messages) {
     received.clear();
     const LRESULT result =
-        SendMessageA(window.handle(), message.message, message.wParam, message.lParam);
+        SendMessageW(window.handle(), message.message, message.wParam, message.lParam);
     ASSERT_EQ(received.size(), 1u) << std::hex << message.message;
     EXPECT_EQ(received[0], message) << std::hex << message.message;
     if (message.message >= WM_APP) {

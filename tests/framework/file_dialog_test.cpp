@@ -5,9 +5,12 @@
 #include <functional>
 #include <thread>
 
+#include "runtime/wide_text.h"
 #include "runtime/window.h"
 #include "tests/support/dialogs.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/launched_program.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/wait.h"
 
 namespace fw {
@@ -47,7 +50,7 @@ class FileDialogTest : public testing::Test {
   // Asks for a file name while `user` works the dialog from another thread.
   std::string Ask(const std::function<void(HWND dialog)>& user) {
     std::thread userThread([&] {
-      HWND shown = test::FindDialogTitled(GetCurrentProcessId(), kTitle, 20000);
+      HWND shown = test::FindDialogTitled(GetCurrentProcessId(), dialog.title(), 20000);
       if (!shown) {
         ADD_FAILURE() << "no file dialog appeared";
         return;
@@ -69,7 +72,7 @@ class FileDialogTest : public testing::Test {
 };
 
 void Choose(HWND dialog, const std::string& path) {
-  SetDlgItemTextA(dialog, kFileName, path.c_str());
+  SetDlgItemTextW(dialog, kFileName, rt::Widen(path).c_str());
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 }
 
@@ -87,6 +90,25 @@ TEST_F(FileDialogTest, ReturnsTheChosenFilesFullPathFromAnOwnedDialogWithTheFilt
   EXPECT_EQ(_stricmp(chosen.c_str(), file.path().c_str()), 0) << chosen;
   EXPECT_EQ(dialogOwner, owner.handle());
   EXPECT_EQ(fileType, "All Files");
+}
+
+TEST_F(FileDialogTest, FileInAFolderOfAnyLettersIsChosenUnderATitleAndFileTypeOfAnyLetters) {
+  const test::TemporaryFolder temporary;
+  const std::string file = temporary.makeFolder("\u041f\u0430\u043f\u043a\u0430 \u753b\u50cf") +
+                           "\\\u0424\u0430\u0439\u043b \u6587\u4ef6.txt";
+  test::WriteFileBytes(file, "text");
+  dialog = FileDialog();
+  dialog.addFilter("\u0412\u0441\u0435 \u5168\u90e8", "*.*");
+  dialog.setTitle("\u0412\u044b\u0431\u043e\u0440 \u9078\u629e");
+  std::wstring fileType;
+  const std::string chosen = Ask([&](HWND shown) {
+    wchar_t text[64] = {};
+    SendDlgItemMessageW(shown, kFileTypes, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    fileType = text;
+    Choose(shown, file);
+  });
+  EXPECT_EQ(_wcsicmp(rt::Widen(chosen).c_str(), rt::Widen(file).c_str()), 0) << chosen;
+  EXPECT_EQ(fileType, L"\u0412\u0441\u0435 \u5168\u90e8");
 }
 
 TEST_F(FileDialogTest, CancellingGivesAnEmptyName) {
@@ -117,12 +139,35 @@ TEST_F(FileDialogTest, AFileThatDoesNotExistIsRefused) {
   EXPECT_EQ(chosen, "");
 }
 
+// `count` times `text`.
+std::string Repeated(std::string_view text, int count) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) {
+    repeated += text;
+  }
+  return repeated;
+}
+
 TEST(FileDialog, TitleIsCutToEightyCharacters) {
   FileDialog dialog;
   dialog.setTitle(std::string(100, 'T'));
   EXPECT_EQ(dialog.title(), std::string(80, 'T'));
   dialog.setTitle(kTitle);
   EXPECT_EQ(dialog.title(), kTitle);
+  // Characters, not bytes: a letter of several bytes is kept whole or left out whole.
+  const struct {
+    std::string title;
+    std::string cut;
+  } cases[] = {
+      {Repeated("\u753b", 100), Repeated("\u753b", 80)},
+      {Repeated("T", 79) + "\u00fc\u00fc", Repeated("T", 79) + "\u00fc"},
+      {Repeated("\u042e", 80), Repeated("\u042e", 80)},
+      {"\U0001F600" + Repeated("T", 80), "\U0001F600" + Repeated("T", 79)},
+  };
+  for (const auto& each : cases) {
+    dialog.setTitle(each.title);
+    EXPECT_EQ(dialog.title(), each.cut) << each.title;
+  }
 }
 
 }  // namespace

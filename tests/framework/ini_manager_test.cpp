@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "runtime/wide_text.h"
 #include "runtime/window.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/wait.h"
 
 namespace fw {
@@ -24,6 +27,8 @@ TEST(SettingsPath, PlainNameLivesBesideTheExecutable) {
       {"tirval.INI", "tirval.exe", ".\\tirval.INI"},
       {"C:\\settings\\x.ini", "C:\\apps\\x.exe", "C:\\settings\\x.ini"},
       {"sub\\x.ini", "C:\\apps\\x.exe", "sub\\x.ini"},
+      {"lumboABC.INI", "C:\\\u041f\u0430\u043f\u043a\u0430 \u753b\u50cf\\lumboABC.exe",
+       "C:\\\u041f\u0430\u043f\u043a\u0430 \u753b\u50cf\\lumboABC.INI"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SettingsPath(c.name, c.executable), c.expected) << c.name;
@@ -72,6 +77,56 @@ TEST_F(Settings, ClosedManagerReadsNothingAndWritesNothing) {
   EXPECT_FALSE(ini.isOpen());
   EXPECT_EQ(ini.fetch("S", "K", "fallback"), "fallback");
   EXPECT_FALSE(ini.update("S", "K", "v"));
+}
+
+// Settings files as programs find them: in a folder of any name, written as plain ANSI bytes by an
+// older program, or kept as Unicode.
+class SettingsFiles : public testing::Test {
+ protected:
+  const test::TemporaryFolder temporary;
+  const std::string folder = temporary.makeFolder("\u041f\u0430\u043f\u043a\u0430 \u753b\u50cf");
+  IniManager ini;
+};
+
+TEST_F(SettingsFiles, FileInAFolderOfAnyLettersIsWrittenAndReadBackAsAPlainProfile) {
+  const std::string path =
+      folder + "\\\u041d\u0430\u0441\u0442\u0440\u043e\u0439\u043a\u0438 \u8a2d\u5b9a.INI";
+  ini.open(path);
+  EXPECT_EQ(ini.path(), path);
+  ASSERT_TRUE(ini.update("Preserved", "lumboGLO:WallPaper", "~BkgndG1.gif"));
+  EXPECT_EQ(ini.fetch("Preserved", "lumboGLO:WallPaper"), "~BkgndG1.gif");
+  EXPECT_EQ(test::ReadFileBytes(path), "[Preserved]\r\nlumboGLO:WallPaper=~BkgndG1.gif\r\n");
+}
+
+TEST_F(SettingsFiles, AnsiFileReadsTheSameAndStaysAnsiWhenUpdated) {
+  const std::string path = folder + "\\lumboABC.INI";
+  const std::string owner =
+      "Gr\xFC\xDF"
+      "e";  // in the ANSI code page
+  test::WriteFileBytes(path,
+                       "[Preserved]\r\nlumboGLO:WallPaper=~BkgndG1.gif\r\nOwner=" + owner + "\r\n");
+  wchar_t ownerText[16] = {};
+  MultiByteToWideChar(CP_ACP, 0, owner.data(), static_cast<int>(owner.size()), ownerText, 16);
+  ini.open(path);
+  EXPECT_EQ(ini.fetch("Preserved", "lumboGLO:WallPaper"), "~BkgndG1.gif");
+  EXPECT_EQ(ini.fetch("Preserved", "Owner"), rt::Narrow(ownerText));
+  ASSERT_TRUE(ini.update("Preserved", "lumboGLO:WallPaper", "~BkgndB1.gif"));
+  EXPECT_EQ(test::ReadFileBytes(path),
+            "[Preserved]\r\nlumboGLO:WallPaper=~BkgndB1.gif\r\nOwner=" + owner + "\r\n");
+}
+
+TEST_F(SettingsFiles, UnicodeFileKeepsLettersOfEveryScriptAndStaysUnicode) {
+  const std::string path = folder + "\\Unicode.INI";
+  const std::wstring start = L"\uFEFF[Preserved]\r\n";
+  test::WriteFileBytes(path,
+                       std::string(reinterpret_cast<const char*>(start.data()), start.size() * 2));
+  const std::string key = "\u0422\u0438\u0442\u0443\u043b \u984c";
+  const std::string value = "Gr\u00fc\u00dfe \u753b\u50cf \u042e\u043d\u0438\u043a\u043e\u0434";
+  ini.open(path);
+  ASSERT_TRUE(ini.update("Preserved", key, value));
+  EXPECT_EQ(ini.fetch("Preserved", key), value);
+  EXPECT_TRUE(test::ReadFileBytes(path).starts_with(std::string_view("\xFF\xFE[\0P\0", 6)))
+      << "no longer UTF-16";
 }
 
 constexpr rt::WindowDefinition kResizable{.name = "test$frame",

@@ -93,7 +93,7 @@ TEST_F(SecondaryWindow, GrowsOutOfItsCentreAndShrinksIntoItWithItsOwnProcedureIn
   std::vector<WNDPROC> procedureWhileAnimating;
   test::AnimationRecorder recorder([&](const test::AnimationCall& call) {
     procedureWhileAnimating.push_back(
-        reinterpret_cast<WNDPROC>(GetWindowLongPtrA(call.window, GWLP_WNDPROC)));
+        reinterpret_cast<WNDPROC>(GetWindowLongPtrW(call.window, GWLP_WNDPROC)));
   });
   ASSERT_TRUE(recorder.loaded());
   ASSERT_TRUE(rt::StartThread([] { RunSecondaryWindow(kRecorded); }, 25000));
@@ -104,8 +104,8 @@ TEST_F(SecondaryWindow, GrowsOutOfItsCentreAndShrinksIntoItWithItsOwnProcedureIn
         const std::vector<HWND> children = Children();
         child = children.empty() ? nullptr : children[0];
         return child && IsWindowVisible(child) &&
-               static_cast<ULONG_PTR>(GetWindowLongPtrA(child, GWLP_WNDPROC)) ==
-                   GetClassLongPtrA(child, GCLP_WNDPROC);
+               static_cast<ULONG_PTR>(GetWindowLongPtrW(child, GWLP_WNDPROC)) ==
+                   GetClassLongPtrW(child, GCLP_WNDPROC);
       },
       kTimeoutMs));
   PostMessageA(child, WM_CLOSE, 0, 0);

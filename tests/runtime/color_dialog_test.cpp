@@ -111,6 +111,18 @@ TEST_F(ColorDialogTest, WithStandardColoursTheGridShowsAndCancelChoosesNothing) 
   EXPECT_EQ(chosen, std::nullopt);
 }
 
+TEST_F(ColorDialogTest, TitleShowsLettersOfEveryScript) {
+  const char title[] = "Farbe \u00e4\u00df \u8272 \u0426\u0432\u0435\u0442";
+  std::wstring shown;
+  RunDialog({.title = title}, [&](HWND dialog) {
+    wchar_t text[64] = {};
+    GetWindowTextW(dialog, text, 64);
+    shown = text;
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(shown, L"Farbe \u00e4\u00df \u8272 \u0426\u0432\u0435\u0442");
+}
+
 TEST_F(ColorDialogTest, AClickWhereTheLeftOutGridWouldBeChoosesNothing) {
   const auto clickThenOk = [](HWND dialog) {
     ClickFirstBasicColor(dialog);

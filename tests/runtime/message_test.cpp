@@ -16,12 +16,16 @@ constexpr WindowDefinition kOwner{
 
 TEST(ShowMessage, TextCaptionIconAndOneOkButtonModalToTheCurrentWindow) {
   const struct {
+    const char* text;
     const char* caption;
     MessageIcon icon;
     bool iconShown;
   } cases[] = {
-      {"", MessageIcon::None, false},
-      {"Application", MessageIcon::Exclamation, true},
+      {"Operation Failed", "", MessageIcon::None, false},
+      {"Operation Failed", "Application", MessageIcon::Exclamation, true},
+      // Letters of several scripts, which no code page holds together.
+      {"Gr\u00fc\u00dfe \u753b\u50cf", "\u042e\u043d\u0438\u043a\u043e\u0434 \u753b",
+       MessageIcon::Exclamation, true},
   };
   Window window(kOwner);
   for (const auto& each : cases) {
@@ -32,7 +36,7 @@ TEST(ShowMessage, TextCaptionIconAndOneOkButtonModalToTheCurrentWindow) {
     bool icon = false;
     HWND owner = nullptr;
     std::thread user([&] {
-      box = test::FindDialogShowing(GetCurrentProcessId(), "Operation Failed");
+      box = test::FindDialogShowing(GetCurrentProcessId(), each.text);
       if (box) {
         title = test::WindowText(box);
         buttons = test::ChildTexts(box, "Button");
@@ -45,12 +49,12 @@ TEST(ShowMessage, TextCaptionIconAndOneOkButtonModalToTheCurrentWindow) {
         PostMessageA(box, WM_COMMAND, IDOK, 0);
       }
     });
-    ShowMessage("Operation Failed", each.caption, each.icon);
+    ShowMessage(each.text, each.caption, each.icon);
     user.join();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(title, each.caption);
     EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
-    EXPECT_EQ(statics, std::vector<std::string>{"Operation Failed"});
+    EXPECT_EQ(statics, std::vector<std::string>{each.text});
     EXPECT_EQ(icon, each.iconShown) << each.caption;
     EXPECT_EQ(owner, window.handle());
     EXPECT_FALSE(IsWindow(box));

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "runtime/image.h"
+#include "runtime/wide_text.h"
 #include "runtime/window.h"
 #include "tests/support/gdi_table.h"
 #include "tests/support/pixels.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/wait.h"
 
 namespace rt {
@@ -35,7 +38,7 @@ void WriteBmp(const std::string& path, const Pixels& pixels) {
   header.biHeight = pixels.height;
   header.biPlanes = 1;
   header.biBitCount = 24;
-  std::ofstream out(path, std::ios::binary);
+  std::ofstream out(std::filesystem::path(Widen(path)), std::ios::binary);
   out.write(reinterpret_cast<const char*>(&file), sizeof file);
   out.write(reinterpret_cast<const char*>(&header), sizeof header);
   for (int y = pixels.height - 1; y >= 0; --y) {
@@ -207,6 +210,19 @@ TEST_F(Images, TiledWallPaperRepeatsOverWindowAndFrameClientArea) {
     EXPECT_TRUE(window->tiled());
     ExpectTiled(Erased(window->clientHandle(), 100, 70), tile);
   }
+}
+
+TEST_F(Images, FileInAFolderOfAnyLettersLoadsAndShowsAsWallPaper) {
+  const test::TemporaryFolder temporary;
+  const std::string folder = temporary.makeFolder("\u041f\u0430\u043f\u043a\u0430 \u753b\u50cf");
+  const std::string path = folder + "\\\u041e\u0431\u043e\u0438 \u58c1\u7d19.bmp";
+  WriteBmp(path, kQuadrants);
+  EXPECT_EQ(PixelsOf(LoadNamedImage(path).get()).values, kQuadrants.values);
+  Window plain(kPlain);
+  EXPECT_TRUE(plain.setWallPaper(path));
+  EXPECT_EQ(plain.wallPaper(), path);
+  plain.setTiled(true);
+  ExpectTiled(Erased(plain.handle(), 40, 30), kQuadrants);
 }
 
 TEST_F(Images, UntiledWallPaperIsStretchedOverTheClientArea) {

@@ -1,5 +1,6 @@
 #include "tests/support/dialogs.h"
 
+#include "runtime/wide_text.h"
 #include "tests/support/wait.h"
 
 namespace test {
@@ -48,9 +49,7 @@ std::vector<HWND> DialogsOf(DWORD processId) {
 std::string StoredText(HWND window) {
   wchar_t wide[512] = {};
   const int length = InternalGetWindowText(window, wide, 512);
-  char text[1024] = {};
-  WideCharToMultiByte(CP_ACP, 0, wide, length, text, sizeof text - 1, nullptr, nullptr);
-  return text;
+  return rt::Narrow({wide, static_cast<std::size_t>(length)});
 }
 
 std::string WithoutMnemonics(const std::string& text) {

@@ -7,7 +7,7 @@
 
 // Finding and reading the dialog boxes a program shows (message boxes, the shell's questions,
 // the file dialog), from its own process or from another one. Texts are read as the system keeps
-// them, without a message to the program.
+// them, without a message to the program, and given as UTF-8.
 namespace test {
 
 // A visible top-level dialog box (class "#32770") of process `processId` with one child control

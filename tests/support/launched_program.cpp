@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "runtime/wide_text.h"
 #include "tests/support/wait.h"
 
 namespace test {
@@ -95,11 +96,11 @@ void LaunchedProgram::kill() const {
 }
 
 std::string WindowText(HWND window) {
-  char text[512] = {};
+  wchar_t text[512] = {};
   DWORD_PTR length = 0;
-  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+  SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
                       SMTO_ABORTIFHUNG, 10000, &length);
-  return text;
+  return rt::Narrow(text);
 }
 
 void PressAltAnd(WORD altKey) {

@@ -39,7 +39,7 @@ class LaunchedProgram {
   PROCESS_INFORMATION process_{};
 };
 
-// The text a window shows, read across processes without blocking on a busy program.
+// The text a window shows, as UTF-8, read across processes without blocking on a busy program.
 std::string WindowText(HWND window);
 
 // Types keys into the foreground window: virtual-key codes, with Alt or Ctrl held around one.

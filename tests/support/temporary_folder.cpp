@@ -4,31 +4,33 @@
 
 #include <algorithm>
 
+#include "runtime/wide_text.h"
+
 namespace test {
 namespace {
 
-void RemoveFolder(const std::string& folder) {
-  WIN32_FIND_DATAA found{};
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+void RemoveFolder(const std::wstring& folder) {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      const std::string name = found.cFileName;
-      if (name == "." || name == "..") {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") {
         continue;
       }
-      const std::string path = folder + "\\" + name;
+      const std::wstring path = folder + L"\\" + name;
       if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         RemoveFolder(path);
       } else {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(path.c_str());
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
       }
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
   }
   // A process that has just ended, or one the shell started there, can hold the folder for a
   // moment after it has gone.
-  for (int attempt = 0; !RemoveDirectoryA(folder.c_str()) &&
+  for (int attempt = 0; !RemoveDirectoryW(folder.c_str()) &&
                         GetLastError() == ERROR_SHARING_VIOLATION && attempt < 40;
        ++attempt) {
     Sleep(50);
@@ -38,31 +40,37 @@ void RemoveFolder(const std::string& folder) {
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() {
-  char base[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, base);
-  char name[MAX_PATH] = {};
-  GetTempFileNameA(base, "run", 0, name);  // reserves a unique name, as a file
-  DeleteFileA(name);
-  CreateDirectoryA(name, nullptr);
-  path_ = name;
+  wchar_t base[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, base);
+  wchar_t name[MAX_PATH] = {};
+  GetTempFileNameW(base, L"run", 0, name);  // reserves a unique name, as a file
+  DeleteFileW(name);
+  CreateDirectoryW(name, nullptr);
+  path_ = rt::Narrow(name);
 }
 
 TemporaryFolder::~TemporaryFolder() {
-  RemoveFolder(path_);
+  RemoveFolder(rt::Widen(path_));
+}
+
+std::string TemporaryFolder::makeFolder(std::string_view name) const {
+  const std::string folder = file(name);
+  CreateDirectoryW(rt::Widen(folder).c_str(), nullptr);
+  return folder;
 }
 
 std::vector<std::string> TemporaryFolder::fileNames() const {
   std::vector<std::string> names;
-  WIN32_FIND_DATAA found{};
-  HANDLE search = FindFirstFileA((path_ + "\\*").c_str(), &found);
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(rt::Widen(path_ + "\\*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
     return names;
   }
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      names.emplace_back(found.cFileName);
+      names.push_back(rt::Narrow(found.cFileName));
     }
-  } while (FindNextFileA(search, &found));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
   std::sort(names.begin(), names.end());
   return names;
