@@ -9,6 +9,7 @@
 #include <string>
 
 #include "effects/bmp_layout.h"
+#include "effects/name_conversion.h"
 #include "runtime/handles.h"
 
 namespace fx {
@@ -59,25 +60,39 @@ rt::GdiObject SystemPalette(HDC dc) {
   return rt::GdiObject(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&block)));
 }
 
+// The error a failed call left, or `fallback` for one that failed without setting any (GDI calls
+// often do), so that a failure is never taken for success.
+DWORD LastErrorOr(DWORD fallback) {
+  const DWORD error = GetLastError();
+  return error != ERROR_SUCCESS ? error : fallback;
+}
+
 // Writes the parts one after the other into a new or emptied file; a file that could not be
-// written whole is deleted, so that no half-written capture is taken for a whole one.
-bool WriteWholeFile(const std::string& path,
-                    std::initializer_list<std::span<const std::uint8_t>> parts) {
-  rt::File file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+// written whole is deleted, so that no half-written capture is taken for a whole one. Returns
+// ERROR_SUCCESS or the failure's error code.
+DWORD WriteWholeFile(const std::wstring& path,
+                     std::initializer_list<std::span<const std::uint8_t>> parts) {
+  rt::File file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
-    return false;
+    return GetLastError();
   }
+  const auto abandon = [&](DWORD error) {
+    file.reset();
+    DeleteFileW(path.c_str());
+    return error;
+  };
   for (const std::span<const std::uint8_t> part : parts) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(part.size());
-    if (!WriteFile(file.get(), part.data(), size, &written, nullptr) || written != size) {
-      file.reset();
-      DeleteFileA(path.c_str());
-      return false;
+    if (!WriteFile(file.get(), part.data(), size, &written, nullptr)) {
+      return abandon(GetLastError());
+    }
+    if (written != size) {
+      return abandon(ERROR_DISK_FULL);  // a short write without an error: no room left
     }
   }
-  return true;
+  return ERROR_SUCCESS;
 }
 
 // The screen's pixel format, with its colour table or bit fields, as GetDIBits reports it for a
@@ -94,10 +109,13 @@ bool ReadScreenFormat(HDC source, HDC memory, InfoBlock& info) {
 }
 
 // Copies `width` x `height` pixels from the top left of `source` and writes them as a BMP file.
-bool WriteCapture(HDC source, int width, int height, const std::string& path) {
+// Returns ERROR_SUCCESS or the failure's error code.
+DWORD WriteCapture(HDC source, int width, int height, const std::wstring& path) {
+  // An error found after a failed GDI call is then that call's own, not an older one.
+  SetLastError(ERROR_SUCCESS);
   const rt::MemoryDc memory(CreateCompatibleDC(source));
   if (!memory) {
-    return false;
+    return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
   }
   // On a 256-colour palette screen the system palette gives the pixels their colours.
   rt::GdiObject palette;
@@ -105,18 +123,18 @@ bool WriteCapture(HDC source, int width, int height, const std::string& path) {
   if (IsPaletteDevice(source)) {
     palette = SystemPalette(source);
     if (!palette) {
-      return false;
+      return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
     }
     realized.emplace(memory.get(), static_cast<HPALETTE>(palette.get()));
   }
   // Zero-filled, so the colour-area bytes GetDIBits leaves alone are written as zeros.
   InfoBlock info{};
   if (!ReadScreenFormat(source, memory.get(), info)) {
-    return false;
+    return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
   }
   const std::optional<bmp::Layout> layout = bmp::LayoutOf(width, height, info.header.biBitCount);
   if (!layout) {
-    return false;
+    return ERROR_ARITHMETIC_OVERFLOW;  // larger than a BMP file can say
   }
   info.header.biWidth = width;
   info.header.biHeight = height;  // rows from the bottom up
@@ -128,12 +146,12 @@ bool WriteCapture(HDC source, int width, int height, const std::string& path) {
                                                 reinterpret_cast<const BITMAPINFO*>(&info),
                                                 DIB_RGB_COLORS, &pixels, nullptr, 0));
   if (!captured) {
-    return false;
+    return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
   }
   {
     const rt::SelectedObject selected(memory.get(), captured.get());
     if (!BitBlt(memory.get(), 0, 0, width, height, source, 0, 0, SRCCOPY)) {
-      return false;
+      return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
     }
   }
   GdiFlush();  // the bits are read directly
@@ -145,14 +163,37 @@ bool WriteCapture(HDC source, int width, int height, const std::string& path) {
                         {headers, {static_cast<const std::uint8_t*>(pixels), layout->imageSize}});
 }
 
-bool Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName) {
-  const std::string path = bmp::CaptureFileName(fileName);
-  if (path.empty() || width <= 0 || height <= 0 || !IsWindow(window)) {
-    return false;
+// Returns ERROR_SUCCESS or the failure's error code.
+DWORD Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName) {
+  const std::string name = bmp::CaptureFileName(fileName);
+  if (name.empty()) {
+    return ERROR_INVALID_NAME;
+  }
+  const std::optional<std::wstring> path = WideName(name);
+  if (!path) {
+    return GetLastError();
+  }
+  if (!IsWindow(window)) {
+    return ERROR_INVALID_WINDOW_HANDLE;
+  }
+  if (width <= 0 || height <= 0) {
+    return ERROR_INVALID_PARAMETER;  // nothing to capture
   }
   const rt::WindowDc source(
       window, area == CaptureArea::Client ? rt::WindowDc::Area::Client : rt::WindowDc::Area::Whole);
-  return source && WriteCapture(source.get(), width, height, path);
+  if (!source) {
+    return LastErrorOr(ERROR_INVALID_WINDOW_HANDLE);
+  }
+  return WriteCapture(source.get(), width, height, *path);
+}
+
+// Sets a failed capture's error once every handle it took has been released, and tells whether
+// it succeeded.
+bool Succeeded(DWORD error) {
+  if (error != ERROR_SUCCESS) {
+    SetLastError(error);
+  }
+  return error == ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -160,15 +201,16 @@ bool Capture(HWND window, CaptureArea area, int width, int height, std::string_v
 bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
   RECT rect{};
   if (area == CaptureArea::Client) {
-    return GetClientRect(window, &rect) && Capture(window, area, rect.right, rect.bottom, fileName);
+    return GetClientRect(window, &rect) &&
+           Succeeded(Capture(window, area, rect.right, rect.bottom, fileName));
   }
   return GetWindowRect(window, &rect) &&
-         Capture(window, area, bmp::WholeWindowCaptureWidth(rect.right - rect.left),
-                 rect.bottom - rect.top, fileName);
+         Succeeded(Capture(window, area, bmp::WholeWindowCaptureWidth(rect.right - rect.left),
+                           rect.bottom - rect.top, fileName));
 }
 
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName) {
-  return Capture(window, CaptureArea::Client, width, height, fileName);
+  return Succeeded(Capture(window, CaptureArea::Client, width, height, fileName));
 }
 
 }  // namespace fx

@@ -4,6 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "runtime/wide_text.h"
+
 namespace fx {
 namespace {
 
@@ -79,7 +81,7 @@ void AnimateOnce(rt::Window& window, DWORD durationMs, DWORD flags,
   // The window takes whatever turn its kind needs to be shown or hidden.
   window.changeVisibility([&] {
     SubclassWithPrintClient(window);
-    const rt::Module library(LoadLibraryA(function.library));
+    const rt::Module library(LoadLibraryW(rt::Widen(function.library).c_str()));
     Animate(LookUp(library, function), window.handle(), durationMs, flags);
   });
 }
@@ -114,7 +116,7 @@ void RestoreProcedure(rt::Window& window) {
 bool KeptAnimation::open(rt::Window& window) {
   window_ = window.handle();
   SubclassWithPrintClient(window);
-  library_.reset(LoadLibraryA(function_.library));
+  library_.reset(LoadLibraryW(rt::Widen(function_.library).c_str()));
   animate_ = LookUp(library_, function_);
   return animate_ != nullptr;
 }

@@ -5,6 +5,7 @@
 #include "effects/current_window_text.h"
 #include "effects/font_fields.h"
 #include "effects/temporary_file.h"
+#include "runtime/wide_text.h"
 
 namespace fx {
 
@@ -22,7 +23,7 @@ WindowEffects::WindowEffects()
 
 WindowEffects::~WindowEffects() {
   if (GRADIENTFILE[0] != '\0') {
-    DeleteFileA(GRADIENTFILE);
+    DeleteFileW(rt::Widen(GRADIENTFILE).c_str());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/control_ids.h"
@@ -71,6 +72,15 @@ class BmpAssociation {
   bool hadPrevious_ = false;
   std::string previous_;
 };
+
+// The system's own text for an error code, without the line break it ends with.
+std::string SystemText(DWORD code) {
+  char text[512] = {};
+  std::string_view message(
+      text, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                           code, 0, text, sizeof text, nullptr));
+  return std::string(message.substr(0, message.find_last_not_of(" \r\n") + 1));
+}
 
 std::vector<std::string> Lines(const std::string& path) {
   std::vector<std::string> lines;
@@ -225,16 +235,19 @@ TEST_F(ScreenCaptureDemo, AFailedCaptureSaysSoAndOpensNothingNotEvenAnOlderFile)
   std::ofstream(older, std::ios::binary) << "an older capture";
   HANDLE held = CreateFileA(older.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  // Each message says why, in the system's words.
   struct Case {
     const char* name;
     int button;
+    DWORD error;
   };
-  for (const Case& c :
-       {Case{"held.bmp", kCaptureWindow}, Case{"no such folder\\cap.bmp", kCaptureDesktop},
-        Case{"", kCaptureClient}}) {
+  for (const Case& c : {Case{"held.bmp", kCaptureWindow, ERROR_SHARING_VIOLATION},
+                        Case{"no such folder\\cap.bmp", kCaptureDesktop, ERROR_PATH_NOT_FOUND},
+                        Case{"", kCaptureClient, ERROR_INVALID_NAME}}) {
     SetWindowTextA(field(kCaptureFile), c.name);
     press(c.button);
-    const std::string message = "The file \"" + std::string(c.name) + "\" could not be written.";
+    const std::string message =
+        "The file \"" + std::string(c.name) + "\" could not be written.\n\n" + SystemText(c.error);
     HWND box = test::FindDialogShowing(program.processId(), message, 10000);
     ASSERT_NE(box, nullptr) << c.name;
     EXPECT_EQ(test::WindowText(box), "Screen Capture");
