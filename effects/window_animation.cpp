@@ -2,9 +2,10 @@
 
 #include <mutex>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
-#include "runtime/wide_text.h"
+#include "effects/name_conversion.h"
 
 namespace fx {
 namespace {
@@ -63,6 +64,12 @@ void FillClient(const rt::Window& window, HDC dc) {
   FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
 }
 
+// The library that holds the function; none when its name is not UTF-8, rather than another one.
+HMODULE LoadAnimationLibrary(const AnimationFunction& function) {
+  const std::optional<std::wstring> name = WideName(function.library);
+  return name ? LoadLibraryW(name->c_str()) : nullptr;
+}
+
 FARPROC LookUp(const rt::Module& library, const AnimationFunction& function) {
   return library ? GetProcAddress(library.get(), function.name) : nullptr;
 }
@@ -81,7 +88,7 @@ void AnimateOnce(rt::Window& window, DWORD durationMs, DWORD flags,
   // The window takes whatever turn its kind needs to be shown or hidden.
   window.changeVisibility([&] {
     SubclassWithPrintClient(window);
-    const rt::Module library(LoadLibraryW(rt::Widen(function.library).c_str()));
+    const rt::Module library(LoadAnimationLibrary(function));
     Animate(LookUp(library, function), window.handle(), durationMs, flags);
   });
 }
@@ -116,7 +123,7 @@ void RestoreProcedure(rt::Window& window) {
 bool KeptAnimation::open(rt::Window& window) {
   window_ = window.handle();
   SubclassWithPrintClient(window);
-  library_.reset(LoadLibraryW(rt::Widen(function_.library).c_str()));
+  library_.reset(LoadAnimationLibrary(function_));
   animate_ = LookUp(library_, function_);
   return animate_ != nullptr;
 }

@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "effects/current_window_text.h"
 #include "effects/font_fields.h"
+#include "effects/name_conversion.h"
 #include "effects/temporary_file.h"
-#include "runtime/wide_text.h"
 
 namespace fx {
 
@@ -22,8 +25,8 @@ WindowEffects::WindowEffects()
 }
 
 WindowEffects::~WindowEffects() {
-  if (GRADIENTFILE[0] != '\0') {
-    DeleteFileW(rt::Widen(GRADIENTFILE).c_str());
+  if (const std::optional<std::wstring> path = WideName(GRADIENTFILE); path && !path->empty()) {
+    DeleteFileW(path->c_str());
   }
 }
 
