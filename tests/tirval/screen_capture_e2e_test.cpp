@@ -14,6 +14,7 @@
 #include "tests/support/bmp_reader.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/launched_program.h"
+#include "tests/support/unicode_folder.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
 #include "tirval/main_frame_definition.h"
@@ -227,6 +228,20 @@ TEST_F(ScreenCaptureDemo, EachButtonCapturesIntoTheNameTheEntryShowsNow) {
   EXPECT_EQ(_stricmp(FileNameOf(files[0]).c_str(), "window.bmp"), 0) << files[0];
   EXPECT_EQ(_stricmp(FileNameOf(files[1]).c_str(), "client area.bmp"), 0) << files[1];
   EXPECT_EQ(_stricmp(FileNameOf(files[2]).c_str(), "desktop.bmp"), 0) << files[2];
+}
+
+TEST_F(ScreenCaptureDemo, ANameOutsideTheCodePageIsWrittenUnderThatNameAndOpened) {
+  const test::UnicodeFolder captures(program.folder(), L"画像");
+  const std::wstring typed = captures.file(L"画像 Ünï.bmp");
+  ASSERT_LE(typed.size(), 63u) << "temporary folder too deep for the entry";
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(field(kCaptureFile), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
+                      SMTO_ABORTIFHUNG, 2000, &result);
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
+  EXPECT_EQ(captures.fileNames(), std::vector<std::wstring>{L"画像 Ünï.bmp"});
+  const std::optional<test::BmpFile> image = test::DecodeBmp(captures.bytes(L"画像 Ünï.bmp"));
+  ASSERT_TRUE(image);
+  EXPECT_EQ((Size{image->width, image->height}), clientSize());
 }
 
 TEST_F(ScreenCaptureDemo, AFailedCaptureSaysSoAndOpensNothingNotEvenAnOlderFile) {
