@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "effects/utf8_cut.h"
+
 namespace fx::bmp {
 
 std::optional<Layout> LayoutOf(std::int32_t width, std::int32_t height, std::int32_t bitCount) {
@@ -33,7 +35,7 @@ std::array<std::uint8_t, kFileHeaderSize> FileHeader(const Layout& layout) {
 }
 
 std::string CaptureFileName(std::string_view name) {
-  std::string_view kept = name.substr(0, kMaxFileNameLength);
+  std::string_view kept = FirstCharacters(name, kMaxFileNameLength);
   while (!kept.empty() && kept.back() == ' ') {
     kept.remove_suffix(1);
   }

@@ -41,7 +41,7 @@ constexpr std::int32_t WholeWindowCaptureWidth(std::int32_t windowWidth) {
   return windowWidth % 4 == 3 ? windowWidth + 1 : windowWidth;
 }
 
-// The name a capture is written under: cut to 255 characters, without trailing blanks.
+// The name a capture is written under (UTF-8): cut to 255 characters, without trailing blanks.
 std::string CaptureFileName(std::string_view name);
 
 }  // namespace fx::bmp

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "effects/bmp_layout.h"
+#include "effects/name_conversion.h"
 #include "runtime/handles.h"
 
 namespace fx {
@@ -60,25 +61,39 @@ rt::GdiObject SystemPalette(HDC dc) {
   return rt::GdiObject(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&block)));
 }
 
+// The error a failed call left, or `fallback` for one that failed without setting any (GDI calls
+// often do), so that a failure is never taken for success.
+DWORD LastErrorOr(DWORD fallback) {
+  const DWORD error = GetLastError();
+  return error != ERROR_SUCCESS ? error : fallback;
+}
+
 // Writes the parts one after the other into a new or emptied file; a file that could not be
-// written whole is deleted, so that no half-written capture is taken for a whole one.
-bool WriteWholeFile(const std::string& path,
-                    std::initializer_list<std::span<const std::uint8_t>> parts) {
-  rt::File file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+// written whole is deleted, so that no half-written capture is taken for a whole one. Returns
+// ERROR_SUCCESS or the failure's error code.
+DWORD WriteWholeFile(const std::wstring& path,
+                     std::initializer_list<std::span<const std::uint8_t>> parts) {
+  rt::File file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
-    return false;
+    return GetLastError();
   }
+  const auto abandon = [&](DWORD error) {
+    file.reset();
+    DeleteFileW(path.c_str());
+    return error;
+  };
   for (const std::span<const std::uint8_t> part : parts) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(part.size());
-    if (!WriteFile(file.get(), part.data(), size, &written, nullptr) || written != size) {
-      file.reset();
-      DeleteFileA(path.c_str());
-      return false;
+    if (!WriteFile(file.get(), part.data(), size, &written, nullptr)) {
+      return abandon(GetLastError());
+    }
+    if (written != size) {
+      return abandon(ERROR_DISK_FULL);  // a short write without an error: no room left
     }
   }
-  return true;
+  return ERROR_SUCCESS;
 }
 
 // The screen's pixel format, with its colour table or bit fields, as GetDIBits reports it for a
@@ -103,11 +118,14 @@ struct CapturedPixels {
   bmp::Layout layout{};
 };
 
-// Copies `width` x `height` pixels from the top left of `source`; nothing when that failed.
-std::optional<CapturedPixels> CopyPixels(HDC source, int width, int height) {
+// Copies `width` x `height` pixels from the top left of `source` into `captured`. Returns
+// ERROR_SUCCESS or the failure's error code.
+DWORD CopyPixels(HDC source, int width, int height, CapturedPixels& captured) {
+  // An error found after a failed GDI call is then that call's own, not an older one.
+  SetLastError(ERROR_SUCCESS);
   const rt::MemoryDc memory(CreateCompatibleDC(source));
   if (!memory) {
-    return std::nullopt;
+    return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
   }
   // On a 256-colour palette screen the system palette gives the pixels their colours.
   rt::GdiObject palette;
@@ -115,19 +133,18 @@ std::optional<CapturedPixels> CopyPixels(HDC source, int width, int height) {
   if (IsPaletteDevice(source)) {
     palette = SystemPalette(source);
     if (!palette) {
-      return std::nullopt;
+      return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
     }
     realized.emplace(memory.get(), static_cast<HPALETTE>(palette.get()));
   }
-  CapturedPixels captured;
   // Zero-filled, so the colour-area bytes GetDIBits leaves alone are written as zeros.
   InfoBlock& info = captured.info;
   if (!ReadScreenFormat(source, memory.get(), info)) {
-    return std::nullopt;
+    return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
   }
   const std::optional<bmp::Layout> layout = bmp::LayoutOf(width, height, info.header.biBitCount);
   if (!layout) {
-    return std::nullopt;
+    return ERROR_ARITHMETIC_OVERFLOW;  // larger than a BMP file can say
   }
   captured.layout = *layout;
   info.header.biWidth = width;
@@ -139,20 +156,21 @@ std::optional<CapturedPixels> CopyPixels(HDC source, int width, int height) {
   captured.bitmap.reset(CreateDIBSection(memory.get(), reinterpret_cast<const BITMAPINFO*>(&info),
                                          DIB_RGB_COLORS, &rows, nullptr, 0));
   if (!captured.bitmap) {
-    return std::nullopt;
+    return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
   }
   {
     const rt::SelectedObject selected(memory.get(), captured.bitmap.get());
     if (!BitBlt(memory.get(), 0, 0, width, height, source, 0, 0, SRCCOPY)) {
-      return std::nullopt;
+      return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
     }
   }
   GdiFlush();  // the bits are read directly
   captured.rows = static_cast<const std::uint8_t*>(rows);
-  return captured;
+  return ERROR_SUCCESS;
 }
 
-bool WriteBmp(const CapturedPixels& captured, const std::string& path) {
+// Writes captured pixels as a BMP file. Returns ERROR_SUCCESS or the failure's error code.
+DWORD WriteBmp(const CapturedPixels& captured, const std::wstring& path) {
   std::array<std::uint8_t, bmp::kPixelOffset> headers;
   const auto fileHeader = bmp::FileHeader(captured.layout);
   std::memcpy(headers.data(), fileHeader.data(), fileHeader.size());
@@ -160,22 +178,48 @@ bool WriteBmp(const CapturedPixels& captured, const std::string& path) {
   return WriteWholeFile(path, {headers, {captured.rows, captured.layout.imageSize}});
 }
 
-std::optional<CapturedPixels> CopyArea(HWND window, CaptureArea area, int width, int height) {
-  if (width <= 0 || height <= 0 || !IsWindow(window)) {
-    return std::nullopt;
+// Checks a capture's file name, window and size, then copies its pixels into `captured`; `path`
+// becomes the file's wide name. Returns ERROR_SUCCESS or the failure's error code.
+DWORD CopyArea(HWND window, CaptureArea area, int width, int height, std::string_view fileName,
+               std::wstring& path, CapturedPixels& captured) {
+  const std::string name = bmp::CaptureFileName(fileName);
+  if (name.empty()) {
+    return ERROR_INVALID_NAME;
+  }
+  std::optional<std::wstring> wide = WideName(name);
+  if (!wide) {
+    return GetLastError();
+  }
+  path = std::move(*wide);
+  if (!IsWindow(window)) {
+    return ERROR_INVALID_WINDOW_HANDLE;
+  }
+  if (width <= 0 || height <= 0) {
+    return ERROR_INVALID_PARAMETER;  // nothing to capture
   }
   const rt::WindowDc source(
       window, area == CaptureArea::Client ? rt::WindowDc::Area::Client : rt::WindowDc::Area::Whole);
-  return source ? CopyPixels(source.get(), width, height) : std::nullopt;
+  if (!source) {
+    return LastErrorOr(ERROR_INVALID_WINDOW_HANDLE);
+  }
+  return CopyPixels(source.get(), width, height, captured);
 }
 
-bool Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName) {
-  const std::string path = bmp::CaptureFileName(fileName);
-  if (path.empty()) {
-    return false;
+// Returns ERROR_SUCCESS or the failure's error code.
+DWORD Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName) {
+  std::wstring path;
+  CapturedPixels captured;
+  const DWORD error = CopyArea(window, area, width, height, fileName, path, captured);
+  return error != ERROR_SUCCESS ? error : WriteBmp(captured, path);
+}
+
+// Sets a failed capture's error once every handle it took has been released, and tells whether
+// it succeeded.
+bool Succeeded(DWORD error) {
+  if (error != ERROR_SUCCESS) {
+    SetLastError(error);
   }
-  const std::optional<CapturedPixels> captured = CopyArea(window, area, width, height);
-  return captured && WriteBmp(*captured, path);
+  return error == ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -183,29 +227,28 @@ bool Capture(HWND window, CaptureArea area, int width, int height, std::string_v
 bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
   RECT rect{};
   if (area == CaptureArea::Client) {
-    return GetClientRect(window, &rect) && Capture(window, area, rect.right, rect.bottom, fileName);
+    return GetClientRect(window, &rect) &&
+           Succeeded(Capture(window, area, rect.right, rect.bottom, fileName));
   }
   return GetWindowRect(window, &rect) &&
-         Capture(window, area, bmp::WholeWindowCaptureWidth(rect.right - rect.left),
-                 rect.bottom - rect.top, fileName);
+         Succeeded(Capture(window, area, bmp::WholeWindowCaptureWidth(rect.right - rect.left),
+                           rect.bottom - rect.top, fileName));
 }
 
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName) {
-  return Capture(window, CaptureArea::Client, width, height, fileName);
+  return Succeeded(Capture(window, CaptureArea::Client, width, height, fileName));
 }
 
 rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,
                                               std::string_view fileName) {
-  const std::string path = bmp::CaptureFileName(fileName);
-  if (path.empty()) {
+  std::wstring path;
+  CapturedPixels captured;
+  if (!Succeeded(CopyArea(window, CaptureArea::Client, width, height, fileName, path, captured))) {
     return {};
   }
-  std::optional<CapturedPixels> captured = CopyArea(window, CaptureArea::Client, width, height);
-  if (!captured) {
-    return {};
-  }
-  WriteBmp(*captured, path);
-  return std::move(captured->bitmap);
+  // The pixels are kept even when the file cannot be written; the write's error is left set.
+  Succeeded(WriteBmp(captured, path));
+  return std::move(captured.bitmap);
 }
 
 }  // namespace fx

@@ -7,9 +7,13 @@
 #include "runtime/handles.h"
 
 // Captures of what the screen shows of a window into uncompressed BMP files (effects/bmp_layout.h),
-// for any Win32 window. The file name loses its trailing blanks and is cut to 255 characters; an
-// existing file of that name is replaced. A capture that returns false has written nothing: a file
-// it could not finish is deleted, and every handle and memory block it took is released.
+// for any Win32 window. The file name is UTF-8; it loses its trailing blanks and is cut to 255
+// characters; an existing file of that name is replaced. A capture that returns false has written
+// nothing: a file it could not finish is deleted, and every handle and memory block it took is
+// released. GetLastError then tells why: the code the failing call set (ERROR_PATH_NOT_FOUND,
+// ERROR_SHARING_VIOLATION …), ERROR_INVALID_NAME for a name that is empty or holds a NUL,
+// ERROR_NO_UNICODE_TRANSLATION for one that is not UTF-8, ERROR_INVALID_WINDOW_HANDLE for a window
+// that is not one, and ERROR_INVALID_PARAMETER when there is nothing to capture.
 namespace fx {
 
 enum class CaptureArea {

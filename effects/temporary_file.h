@@ -5,8 +5,8 @@
 namespace fx {
 
 // Creates an empty file "Bcr<hex>.bmp" in the Windows temporary directory that no other file
-// already had, and writes its full path into `path`. When no such file can be made, or its path
-// does not fit, `path` is left empty and nothing is created.
+// already had, and writes its full path into `path` in UTF-8. When no such file can be made, or
+// its path does not fit, `path` is left empty, nothing is created, and GetLastError tells why.
 void CreateTemporaryBmp(char* path, std::size_t capacity);
 
 }  // namespace fx

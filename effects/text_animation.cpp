@@ -1,10 +1,15 @@
 #include "effects/text_animation.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
 
 #include "effects/frame_pacer.h"
 #include "effects/spacing_schedule.h"
+#include "effects/utf8_cut.h"
 #include "runtime/handles.h"
+#include "runtime/wide_text.h"
 
 namespace fx {
 namespace {
@@ -26,17 +31,33 @@ void PresentFrame() {
   }
 }
 
+// The wide form of a font, its typeface name converted from the system's code page as
+// CreateFontIndirectA converts it: a name that fills the field without a NUL loses its last
+// character.
+LOGFONTW WideLogFont(const LOGFONTA& font) {
+  // Every member before the typeface name is the same in both forms.
+  static_assert(offsetof(LOGFONTA, lfFaceName) == offsetof(LOGFONTW, lfFaceName));
+  LOGFONTW wide{};
+  std::memcpy(&wide, &font, offsetof(LOGFONTA, lfFaceName));
+  wchar_t face[LF_FACESIZE];
+  const int length = MultiByteToWideChar(CP_ACP, 0, font.lfFaceName,
+                                         static_cast<int>(strnlen(font.lfFaceName, LF_FACESIZE)),
+                                         face, LF_FACESIZE);
+  std::copy_n(face, std::min(length, LF_FACESIZE - 1), wide.lfFaceName);
+  return wide;
+}
+
 }  // namespace
 
-bool AnimateText(HWND window, const LOGFONTA& font, const TextAnimation& animation) {
+bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animation) {
   if (!IsWindow(window)) {
     return false;
   }
-  const char* text = animation.text.empty() ? "" : animation.text.data();
-  const int length = static_cast<int>(std::min(animation.text.size(), kMaxTextLength));
+  const std::wstring text = rt::Widen(FirstCharacters(animation.text, kMaxTextLength));
+  const int length = static_cast<int>(text.size());
   const rt::GdiObject eraser(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
   const rt::WindowDc dc(window);
-  const rt::GdiObject madeFont(CreateFontIndirectA(&font));
+  const rt::GdiObject madeFont(CreateFontIndirectW(&font));
   const rt::SelectedObject selected(dc.get(), madeFont.get());
   SetBkMode(dc.get(), TRANSPARENT);
   SetTextColor(dc.get(), animation.textColor);
@@ -51,15 +72,19 @@ bool AnimateText(HWND window, const LOGFONTA& font, const TextAnimation& animati
     }
     FillRect(dc.get(), &area, static_cast<HBRUSH>(eraser.get()));
     SetTextCharacterExtra(dc.get(), *spacing);
-    DrawTextA(dc.get(), text, length, &area, DT_CALCRECT);
+    DrawTextW(dc.get(), text.c_str(), length, &area, DT_CALCRECT);
     RECT client{};
     GetClientRect(window, &client);
     area.right = std::min<LONG>(area.right + kTextMargin, client.right);
-    DrawTextA(dc.get(), text, length, &area, 0);
+    DrawTextW(dc.get(), text.c_str(), length, &area, 0);
     PresentFrame();
     pacer.pauseAfterFrame();
   }
   return true;
+}
+
+bool AnimateText(HWND window, const LOGFONTA& font, const TextAnimation& animation) {
+  return AnimateText(window, WideLogFont(font), animation);
 }
 
 }  // namespace fx

@@ -10,7 +10,7 @@ namespace fx {
 
 // One run of the animation.
 struct TextAnimation {
-  std::string_view text;  // cut to 1023 characters; line breaks start new lines
+  std::string_view text;  // UTF-8, cut to 1023 characters; line breaks start new lines
   int x = 0;              // top-left corner of the text in client-area pixels
   int y = 0;
   std::int32_t startSpacing = 128;  // extra pixels between characters in the first frame
@@ -24,6 +24,9 @@ struct TextAnimation {
 // frame erases the previous one in the button-face colour, is cut at the client area's right
 // edge and reaches the screen before the pause. Meanwhile the thread paints but takes no input:
 // input waits in the queue until the run is over. False when `window` is not a window.
+bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animation);
+// The same for a font whose typeface name is in the system's code page, as CreateFontIndirectA
+// takes it; the text is UTF-8 all the same.
 bool AnimateText(HWND window, const LOGFONTA& font, const TextAnimation& animation);
 
 }  // namespace fx

@@ -6,7 +6,8 @@
 namespace fx {
 
 // Text animation with a font setting of its own. The fields follow the table pointer in this
-// order and with these sizes; the virtual operations keep their slot order.
+// order and with these sizes; the virtual operations keep their slot order. Texts, given and kept,
+// are UTF-8.
 class TextEffect {
  public:
   // All fields cleared.
@@ -18,12 +19,13 @@ class TextEffect {
                            std::int32_t startSpacing, std::int32_t stopSpacing,
                            std::int32_t textColor, std::int32_t delay);
 
-  // Stores the font the next animation draws with; a name is cut to 31 characters.
+  // Stores the font the next animation draws with; a longer name than 31 bytes is cut between
+  // two characters to fit.
   virtual void SetFont(std::string_view fontName, std::int32_t fontSize, std::int32_t fontWeight,
                        std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut);
 
   std::int32_t BDOEFFECT;  // the animation runs only while non-zero
-  char FONTNAME[32];       // typeface, NUL-terminated
+  char FONTNAME[32];       // typeface, UTF-8, NUL-terminated
   std::int32_t FONTSIZE;   // as LOGFONT.lfHeight
   std::int32_t FONTWEIGHT;
   std::uint8_t ITALICFONT;

@@ -2,7 +2,10 @@
 
 #include <mutex>
 #include <optional>
+#include <string>
 #include <unordered_map>
+
+#include "effects/name_conversion.h"
 
 namespace fx {
 namespace {
@@ -61,6 +64,12 @@ void FillClient(const rt::Window& window, HDC dc) {
   FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
 }
 
+// The library that holds the function; none when its name is not UTF-8, rather than another one.
+HMODULE LoadAnimationLibrary(const AnimationFunction& function) {
+  const std::optional<std::wstring> name = WideName(function.library);
+  return name ? LoadLibraryW(name->c_str()) : nullptr;
+}
+
 FARPROC LookUp(const rt::Module& library, const AnimationFunction& function) {
   return library ? GetProcAddress(library.get(), function.name) : nullptr;
 }
@@ -79,7 +88,7 @@ void AnimateOnce(rt::Window& window, DWORD durationMs, DWORD flags,
   // The window takes whatever turn its kind needs to be shown or hidden.
   window.changeVisibility([&] {
     SubclassWithPrintClient(window);
-    const rt::Module library(LoadLibraryA(function.library));
+    const rt::Module library(LoadAnimationLibrary(function));
     Animate(LookUp(library, function), window.handle(), durationMs, flags);
   });
 }
@@ -91,12 +100,12 @@ LRESULT CALLBACK PrintClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   const std::optional<Subclass> subclass =
       message == WM_NCDESTROY ? AllSubclasses().remove(hwnd) : AllSubclasses().find(hwnd);
   if (!subclass) {
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
   }
   if (message == WM_PRINTCLIENT) {
     FillClient(*subclass->window, reinterpret_cast<HDC>(wParam));
   }
-  return CallWindowProcA(subclass->replaced, hwnd, message, wParam, lParam);
+  return CallWindowProcW(subclass->replaced, hwnd, message, wParam, lParam);
 }
 
 void SubclassWithPrintClient(rt::Window& window) {
@@ -114,7 +123,7 @@ void RestoreProcedure(rt::Window& window) {
 bool KeptAnimation::open(rt::Window& window) {
   window_ = window.handle();
   SubclassWithPrintClient(window);
-  library_.reset(LoadLibraryA(function_.library));
+  library_.reset(LoadAnimationLibrary(function_));
   animate_ = LookUp(library_, function_);
   return animate_ != nullptr;
 }

@@ -17,7 +17,7 @@ namespace fx {
 
 // Where the animation function is found; tests point it elsewhere.
 struct AnimationFunction {
-  const char* library = "user32.dll";
+  const char* library = "user32.dll";  // a file name, UTF-8
   const char* name = "AnimateWindow";
 };
 

@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "effects/current_window_text.h"
 #include "effects/font_fields.h"
+#include "effects/name_conversion.h"
 #include "effects/temporary_file.h"
 
 namespace fx {
@@ -21,8 +25,8 @@ WindowEffects::WindowEffects()
 }
 
 WindowEffects::~WindowEffects() {
-  if (GRADIENTFILE[0] != '\0') {
-    DeleteFileA(GRADIENTFILE);
+  if (const std::optional<std::wstring> path = WideName(GRADIENTFILE); path && !path->empty()) {
+    DeleteFileW(path->c_str());
   }
 }
 

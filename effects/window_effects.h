@@ -9,7 +9,8 @@ namespace fx {
 
 // Text animation, gradients, captures and a size grip on the current window, with a temporary
 // BMP file of its own from construction to destruction. The fields follow the table pointer in
-// this order and with these sizes; the virtual operations keep their slot order.
+// this order and with these sizes; the virtual operations keep their slot order. Texts and file
+// names, given and kept, are UTF-8.
 class WindowEffects {
  public:
   // All fields cleared, then the temporary file made and named in GRADIENTFILE.
@@ -31,7 +32,8 @@ class WindowEffects {
                            std::int32_t startSpacing, std::int32_t stopSpacing,
                            std::int32_t textColor, std::int32_t delay);
 
-  // Stores the font the next animation draws with; a name is cut to 31 characters.
+  // Stores the font the next animation draws with; a longer name than 31 bytes is cut between
+  // two characters to fit.
   virtual void SetFont(std::string_view fontName, std::int32_t fontSize, std::int32_t fontWeight,
                        std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut);
 
@@ -62,8 +64,8 @@ class WindowEffects {
   virtual void GradientFill(std::int16_t style, std::int32_t fromColor, std::int32_t toColor);
 
   std::int32_t BDOEFFECT;  // the animation runs only while non-zero
-  char GRADIENTFILE[128];  // full path of the temporary BMP file, NUL-terminated
-  char FONTNAME[32];       // typeface, NUL-terminated
+  char GRADIENTFILE[128];  // full path of the temporary BMP file, UTF-8, NUL-terminated
+  char FONTNAME[32];       // typeface, UTF-8, NUL-terminated
   std::int32_t FONTSIZE;   // as LOGFONT.lfHeight
   std::int32_t FONTWEIGHT;
   std::uint8_t ITALICFONT;

@@ -3,13 +3,17 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "effects/error_text.h"
 #include "framework/file_dialog.h"
 #include "framework/procedure_window.h"
 #include "framework/window_resizer.h"
 #include "runtime/message.h"
 #include "tirval/copy_window_definition.h"
+#include "tirval/shell_copy_result.h"
 #include "tirval/shell_path_list.h"
 
 namespace tirval {
@@ -51,23 +55,33 @@ class CopyWindowManager : public fw::ProcedureWindow {
 
  private:
   // Hands the copy to the shell, which shows its own progress and questions, and tells the user
-  // when it failed or was stopped.
+  // when it failed, and why, or was stopped.
   void copy() {
     window()->update();
-    const std::string from = ShellPathList(source_);
-    const std::string to = ShellPathList(destination_);
-    SHFILEOPSTRUCTA operation{};
+    const std::optional<std::wstring> from = ShellPathList(source_);
+    const std::optional<std::wstring> to = from ? ShellPathList(destination_) : std::nullopt;
+    if (!to) {
+      tellError(fx::ErrorText(GetLastError()));
+      return;
+    }
+    SHFILEOPSTRUCTW operation{};
     operation.hwnd = window()->handle();
     operation.wFunc = FO_COPY;
-    operation.pFrom = from.c_str();
-    operation.pTo = to.c_str();
+    operation.pFrom = from->c_str();
+    operation.pTo = to->c_str();
     operation.fFlags = FOF_SIMPLEPROGRESS | FOF_ALLOWUNDO;
-    const int result = SHFileOperationA(&operation);
+    const int result = SHFileOperationW(&operation);
     if (result != 0) {
-      rt::ShowMessage("Error", "", rt::MessageIcon::None);
+      const std::optional<std::string_view> shellText = ShellCopyResultText(result);
+      tellError(shellText ? std::string(*shellText) : fx::ErrorText(static_cast<DWORD>(result)));
     } else if (operation.fAnyOperationsAborted) {
       rt::ShowMessage("Operation Failed", "", rt::MessageIcon::None);
     }
+  }
+
+  // Says that the copy failed, and why.
+  static void tellError(const std::string& reason) {
+    rt::ShowMessage("Error\n\n" + reason, "", rt::MessageIcon::None);
   }
 
   std::string& source_;

@@ -3,15 +3,17 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "effects/bmp_layout.h"
 #include "effects/capture.h"
+#include "effects/error_text.h"
+#include "effects/utf8_cut.h"
 #include "effects/window_effects.h"
 #include "framework/procedure_window.h"
 #include "runtime/message.h"
+#include "runtime/wide_text.h"
 #include "tirval/screen_capture_definition.h"
 
 namespace tirval {
@@ -51,16 +53,20 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
 
  private:
   // Captures into the file the entry names now, even if it was never left, and opens the file
-  // with the shell. When the file could not be written the user is told, and nothing is opened:
-  // an older file of that name is not the new capture.
+  // with the shell. When the file could not be written the user is told why, and nothing is
+  // opened: an older file of that name is not the new capture.
   void captureAndOpen(HWND source, fx::CaptureArea area) {
     window()->update();
-    captureFile_.resize(std::min(captureFile_.size(), kCaptureFileLength));
+    captureFile_.resize(fx::FirstCharacters(captureFile_, kCaptureFileLength).size());
     const std::string written = fx::bmp::CaptureFileName(captureFile_);
     if (fx::CaptureToBmp(source, area, written)) {
-      ShellExecuteA(window()->handle(), "open", written.c_str(), "", "", SW_SHOWNORMAL);
+      ShellExecuteW(window()->handle(), L"open", rt::Widen(written).c_str(), L"", L"",
+                    SW_SHOWNORMAL);
     } else {
-      rt::ShowMessage("The file \"" + captureFile_ + "\" could not be written.", "Screen Capture");
+      const DWORD error = GetLastError();
+      rt::ShowMessage(
+          "The file \"" + captureFile_ + "\" could not be written.\n\n" + fx::ErrorText(error),
+          "Screen Capture");
     }
   }
 

@@ -1,11 +1,16 @@
 #include "tirval/shell_path_list.h"
 
+#include "effects/name_conversion.h"
+
 namespace tirval {
 
-std::string ShellPathList(std::string_view typed) {
+std::optional<std::wstring> ShellPathList(std::string_view typed) {
   const std::size_t end = typed.find_last_not_of(' ');
-  std::string list(typed.substr(0, end == std::string_view::npos ? 0 : end + 1));
-  list.append(2, '\0');
+  std::optional<std::wstring> list =
+      fx::WideName(typed.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  if (list) {
+    list->append(2, L'\0');
+  }
   return list;
 }
 

@@ -94,6 +94,8 @@ TEST(BmpLayout, CaptureFileNamesLoseTrailingBlanksAndStopAt255Characters) {
       {std::string(255, 'c'), std::string(255, 'c')},
       // Cut in the middle of blanks: the name still does not end in one.
       {blanksAt250, std::string(250, 'b')},
+      // Characters, not bytes: each of these takes three.
+      {std::string(254, 'c') + "画像.bmp", std::string(254, 'c') + "画"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CaptureFileName(c.name), c.written) << '"' << c.name << '"';

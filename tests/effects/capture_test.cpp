@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "tests/effects/pattern_window.h"
 #include "tests/support/gdi_table.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/unicode_folder.h"
 #include "tests/support/wait.h"
 
 namespace fx {
@@ -248,6 +250,19 @@ TEST_F(Capture, NamesLoseTrailingBlanksAndAreCutTo255Characters) {
   }
 }
 
+TEST_F(Capture, AUnicodeNameIsWrittenExactlyAsGivenWhateverTheCodePage) {
+  // Outside code page 1252 (画像) and inside it but in more than one UTF-8 byte (Ünï), in a
+  // folder of such a name too.
+  const test::UnicodeFolder unicode(folder.path(), L"画像 Ünï");
+  test::PatternWindow window(40, 40, 30, 20);
+  ASSERT_TRUE(
+      CaptureToBmp(window.handle(), CaptureArea::Client, unicode.utf8File(L"画像 Ünï.bmp") + "  "));
+  EXPECT_EQ(unicode.fileNames(), std::vector<std::wstring>{L"画像 Ünï.bmp"});
+  const std::optional<test::BmpFile> image = test::DecodeBmp(unicode.bytes(L"画像 Ünï.bmp"));
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(ShowsPattern(*image, 0, 0, 30, 20));
+}
+
 // Whether this platform keeps a program from writing a read-only file: Wine run as root does not.
 bool ReadOnlyIsEnforced(const std::string& path) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -269,26 +284,33 @@ TEST_F(Capture, ANameThatCannotBeWrittenLeavesEverythingAsItWas) {
   // Held open by another program that shares it with nobody.
   HANDLE held = CreateFileA(inUse.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  // Each leaves the error of what failed, for the caller to tell the user.
   struct Case {
     const char* what;
     std::string name;
+    DWORD error;
   };
   std::vector<Case> cases = {
-      {"missing folder", folder.file("missing\\cap.bmp")},
-      {"empty name", ""},
-      {"blanks only", "     "},
-      {"invalid characters", folder.file("a<b>|.bmp")},
-      {"a folder's name", folder.path()},
-      {"file in use", inUse},
+      {"missing folder", folder.file("missing\\cap.bmp"), ERROR_PATH_NOT_FOUND},
+      {"empty name", "", ERROR_INVALID_NAME},
+      {"blanks only", "     ", ERROR_INVALID_NAME},
+      {"invalid characters", folder.file("a<b>|.bmp"), ERROR_INVALID_NAME},
+      {"a folder's name", folder.path(), ERROR_ACCESS_DENIED},
+      {"file in use", inUse, ERROR_SHARING_VIOLATION},
+      // Not written under another name: "a.bmp" alone, or U+FFFD in place of the bad byte.
+      {"a NUL inside", folder.file(std::string("a.bmp\0.txt", 10)), ERROR_INVALID_NAME},
+      {"not UTF-8", folder.file("caf\xE9.bmp"), ERROR_NO_UNICODE_TRANSLATION},
   };
   if (ReadOnlyIsEnforced(readOnly)) {
-    cases.push_back({"read-only file", readOnly});
+    cases.push_back({"read-only file", readOnly, ERROR_ACCESS_DENIED});
   } else {
     std::printf("note: read-only files are writable here; that case is left out\n");
   }
   const std::vector<std::string> before = folder.fileNames();
   for (const Case& c : cases) {
+    SetLastError(ERROR_SUCCESS);
     EXPECT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Client, c.name)) << c.what;
+    EXPECT_EQ(GetLastError(), c.error) << c.what;
     EXPECT_EQ(folder.fileNames(), before) << c.what;
   }
   CloseHandle(held);
@@ -300,11 +322,29 @@ TEST_F(Capture, ANameThatCannotBeWrittenLeavesEverythingAsItWas) {
 TEST_F(Capture, AWindowWithNothingToCaptureWritesNothing) {
   test::PatternWindow empty(40, 40, 0, 0);
   const std::string path = folder.file("cap.bmp");
-  EXPECT_FALSE(CaptureToBmp(empty.handle(), CaptureArea::Client, path));
-  EXPECT_FALSE(CaptureToBmp(nullptr, CaptureArea::Client, path));
-  EXPECT_FALSE(CaptureToBmp(nullptr, CaptureArea::Whole, path));
-  EXPECT_FALSE(CaptureClientPixelsToBmp(nullptr, 10, 10, path));  // not the screen
-  EXPECT_FALSE(CaptureClientPixelsToBmp(empty.handle(), 0, 10, path));
+  struct Case {
+    const char* what;
+    std::function<bool()> capture;
+    DWORD error;
+  };
+  const Case cases[] = {
+      {"empty client area", [&] { return CaptureToBmp(empty.handle(), CaptureArea::Client, path); },
+       ERROR_INVALID_PARAMETER},
+      {"no window's client area", [&] { return CaptureToBmp(nullptr, CaptureArea::Client, path); },
+       ERROR_INVALID_WINDOW_HANDLE},
+      {"no window", [&] { return CaptureToBmp(nullptr, CaptureArea::Whole, path); },
+       ERROR_INVALID_WINDOW_HANDLE},
+      {"no window's pixels (not the screen)",
+       [&] { return CaptureClientPixelsToBmp(nullptr, 10, 10, path); },
+       ERROR_INVALID_WINDOW_HANDLE},
+      {"no width", [&] { return CaptureClientPixelsToBmp(empty.handle(), 0, 10, path); },
+       ERROR_INVALID_PARAMETER},
+  };
+  for (const Case& c : cases) {
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(c.capture()) << c.what;
+    EXPECT_EQ(GetLastError(), c.error) << c.what;
+  }
   EXPECT_TRUE(folder.fileNames().empty());
 }
 

@@ -136,6 +136,11 @@ void ExpectSetFontStoresTheSetting() {
   EXPECT_EQ(effect.UNDERLINEFONT, 0);
   EXPECT_EQ(effect.STRIKEOUTFONT, 1);
 
+  // A name in UTF-8 is cut between two characters: "画" would end at byte 32.
+  const std::string thirty(30, 'n');
+  effect.SetFont(thirty + "画", -24, 700, 1, 0, 1);
+  EXPECT_EQ(std::string(effect.FONTNAME), thirty);
+
   effect.SetFont("Verdana", 12, 400, 0, 1, 0);  // a shorter name replaces the longer one
   EXPECT_STREQ(effect.FONTNAME, "Verdana");
   EXPECT_EQ(effect.BDOEFFECT, 0);  // the setting never touches the running flag
@@ -147,21 +152,28 @@ TEST(SetFont, CutsTheNameTo31CharactersAndStoresTheRest) {
 }
 
 TEST(FontCreation, MakesTheFontTheFieldsDescribe) {
-  TextEffect effect;
-  effect.SetFont("Verdana", -24, 700, 1, 1, 1);
-  const rt::GdiObject font = CreateEffectFont(effect);
-  ASSERT_TRUE(font);
-  LOGFONTA made{};
-  ASSERT_EQ(GetObjectA(font.get(), sizeof made, &made), static_cast<int>(sizeof made));
-  EXPECT_STREQ(made.lfFaceName, "Verdana");
-  EXPECT_EQ(made.lfHeight, -24);
-  EXPECT_EQ(made.lfWeight, 700);
-  EXPECT_EQ(made.lfItalic, 1);
-  EXPECT_EQ(made.lfUnderline, 1);
-  EXPECT_EQ(made.lfStrikeOut, 1);
-  EXPECT_EQ(made.lfWidth, 0);
-  EXPECT_EQ(made.lfCharSet, 0);
-  EXPECT_EQ(made.lfQuality, 0);
+  // The typeface name is kept in UTF-8 and reaches the font whole.
+  const struct {
+    const char* name;
+    const wchar_t* face;
+  } cases[] = {{"Verdana", L"Verdana"}, {"Grüße 画像 Sans", L"Grüße 画像 Sans"}};
+  for (const auto& c : cases) {
+    TextEffect effect;
+    effect.SetFont(c.name, -24, 700, 1, 1, 1);
+    const rt::GdiObject font = CreateEffectFont(effect);
+    ASSERT_TRUE(font);
+    LOGFONTW made{};
+    ASSERT_EQ(GetObjectW(font.get(), sizeof made, &made), static_cast<int>(sizeof made));
+    EXPECT_EQ(std::wstring(made.lfFaceName), c.face) << c.name;
+    EXPECT_EQ(made.lfHeight, -24);
+    EXPECT_EQ(made.lfWeight, 700);
+    EXPECT_EQ(made.lfItalic, 1);
+    EXPECT_EQ(made.lfUnderline, 1);
+    EXPECT_EQ(made.lfStrikeOut, 1);
+    EXPECT_EQ(made.lfWidth, 0);
+    EXPECT_EQ(made.lfCharSet, 0);
+    EXPECT_EQ(made.lfQuality, 0);
+  }
 }
 
 struct FieldPlace {

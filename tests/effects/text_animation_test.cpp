@@ -238,6 +238,63 @@ TEST(TextAnimationOnAnyWindow, ATextOfMoreThan1023CharactersIsCut) {
   EXPECT_FALSE(AnimateText(window, font, {.text = "gone"}));
 }
 
+// A window of its own for each drawing, so that one never shows through the other.
+HWND PlainWindow(int top) {
+  return CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, top, 400, 100, nullptr,
+                         nullptr, nullptr, nullptr);
+}
+
+TEST(TextAnimationOnAnyWindow, UnicodeTextDrawsAsDrawTextWDrawsItInTheSameFont) {
+  // A run from -4 to -4 is a single frame at that spacing, drawn where nothing was erased.
+  constexpr int kSpacing = -4;
+  constexpr int kX = 6;
+  constexpr int kY = 10;
+  const std::wstring text = L"Grüße 画像";
+  struct Case {
+    const wchar_t* face;
+    bool narrowFont;  // the LOGFONTA form, its face name in the code page
+  };
+  for (const Case& c : {Case{L"Verdana", false}, Case{L"Courier", true}}) {
+    LOGFONTW font{};
+    font.lfHeight = -40;
+    lstrcpyW(font.lfFaceName, c.face);
+    const HWND animated = PlainWindow(0);
+    const HWND drawn = PlainWindow(150);
+    ASSERT_TRUE(animated && drawn);
+    test::PumpMessages(20);
+    const fx::TextAnimation run{.text = "Grüße 画像",
+                                .x = kX,
+                                .y = kY,
+                                .startSpacing = kSpacing,
+                                .stopSpacing = kSpacing,
+                                .textColor = kRed,
+                                .delay = 0};
+    if (c.narrowFont) {
+      LOGFONTA narrow{};
+      narrow.lfHeight = font.lfHeight;
+      WideCharToMultiByte(CP_ACP, 0, c.face, -1, narrow.lfFaceName, LF_FACESIZE, nullptr, nullptr);
+      EXPECT_TRUE(AnimateText(animated, narrow, run));
+    } else {
+      EXPECT_TRUE(AnimateText(animated, font, run));
+    }
+    {
+      const rt::WindowDc dc(drawn);
+      const rt::GdiObject made(CreateFontIndirectW(&font));
+      const rt::SelectedObject selected(dc.get(), made.get());
+      SetBkMode(dc.get(), TRANSPARENT);
+      SetTextColor(dc.get(), kRed);
+      SetTextCharacterExtra(dc.get(), kSpacing);
+      RECT at{kX, kY, kX, kY};
+      DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &at, DT_NOCLIP);
+    }
+    const ClientPixels result(animated);
+    EXPECT_GT(result.count({0, 0, 400, 100}, kRed), 100) << "nothing drawn";
+    EXPECT_TRUE(result == ClientPixels(drawn)) << (c.narrowFont ? "LOGFONTA" : "LOGFONTW");
+    DestroyWindow(animated);
+    DestroyWindow(drawn);
+  }
+}
+
 TEST_F(TextAnimation, ControlTextCarriesTheControlsFontPositionAndColour) {
   const int dpi = GetDeviceCaps(rt::WindowDc(client()).get(), LOGPIXELSY);
   struct Case {

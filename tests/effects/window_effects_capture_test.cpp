@@ -12,6 +12,7 @@
 #include "runtime/window.h"
 #include "tests/support/bmp_reader.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/unicode_folder.h"
 #include "tests/support/wait.h"
 
 namespace fx {
@@ -112,6 +113,43 @@ TEST_F(CurrentWindow, SaveClientImageWritesTheClientAreaIntoItsOwnFileInPixels) 
   EXPECT_EQ(image->width, clientRect().right);
   EXPECT_EQ(image->height, clientRect().bottom);
   EXPECT_TRUE(AllPixelsAre(*image, kBlue));
+}
+
+// Points TMP at a folder while it lives, through the wide functions: the name may lie outside
+// the code page.
+class TemporaryDirectory {
+ public:
+  explicit TemporaryDirectory(const std::wstring& folder) {
+    wchar_t saved[MAX_PATH] = {};
+    hadTmp_ = GetEnvironmentVariableW(L"TMP", saved, MAX_PATH) > 0;
+    saved_ = saved;
+    SetEnvironmentVariableW(L"TMP", folder.c_str());
+  }
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+  ~TemporaryDirectory() { SetEnvironmentVariableW(L"TMP", hadTmp_ ? saved_.c_str() : nullptr); }
+
+ private:
+  bool hadTmp_ = false;
+  std::wstring saved_;
+};
+
+TEST_F(CurrentWindow, TheGradientFileWorksInATemporaryFolderOfCjkLetters) {
+  const test::UnicodeFolder temporary(folder.path(), L"一時 画像");
+  {
+    const TemporaryDirectory directory(temporary.path());
+    WindowEffects effects;
+    const std::vector<std::wstring> files = temporary.fileNames();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(std::string(effects.GRADIENTFILE), temporary.utf8File(files[0]));
+    EXPECT_EQ(files[0].substr(0, 3), L"Bcr");
+    effects.SaveClientImage();
+    const std::optional<test::BmpFile> image = test::DecodeBmp(temporary.bytes(files[0]));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, clientRect().right);
+    EXPECT_TRUE(AllPixelsAre(*image, kBlue));
+  }
+  EXPECT_TRUE(temporary.fileNames().empty()) << "the file goes with the object";
 }
 
 TEST(NoCurrentWindow, TheWindowCapturesWriteNothing) {

@@ -7,11 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "runtime/control_ids.h"
 #include "runtime/menu_ids.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/launched_program.h"
+#include "tests/support/unicode_folder.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
 #include "tirval/copy_window_definition.h"
@@ -55,6 +57,12 @@ class TirvalCopy : public testing::Test {
   void type(int field, const std::string& text) const {
     DWORD_PTR result = 0;
     SendMessageTimeoutA(control(field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                        SMTO_ABORTIFHUNG, 2000, &result);
+  }
+  // Text outside the test's code page goes in as the control keeps it, in UTF-16.
+  void type(int field, const std::wstring& text) const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(control(field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                         SMTO_ABORTIFHUNG, 2000, &result);
   }
   void press(int field) const { PostMessageA(control(field), BM_CLICK, 0, 0); }
@@ -119,9 +127,26 @@ TEST_F(TirvalCopy, CopyingAgainAndAnsweringNoToTheOverwriteQuestionSaysOperation
   EXPECT_TRUE(IsWindow(window));
 }
 
-TEST_F(TirvalCopy, MissingSourceSaysError) {
+TEST_F(TirvalCopy, CopiesAFileWhoseNameAndDestinationLieOutsideTheCodePage) {
+  const test::UnicodeFolder data(folder, L"データ");
+  const test::UnicodeFolder target(data.utf8Path(), L"宛先 Ziel");
+  ASSERT_TRUE(data.write(L"Résumé 履歴.txt", "the file to copy"));
+  type(kSource, data.file(L"Résumé 履歴.txt"));
+  type(kDestination, target.path());
+  press(kCopy);
+  ASSERT_TRUE(test::WaitUntil([&] { return !target.fileNames().empty(); }, 5000));
+  EXPECT_TRUE(staysQuiet());
+  EXPECT_EQ(target.fileNames(), std::vector<std::wstring>{L"Résumé 履歴.txt"});
+  const std::vector<std::uint8_t> copied = target.bytes(L"Résumé 履歴.txt");
+  EXPECT_EQ(std::string(copied.begin(), copied.end()), "the file to copy");
+}
+
+TEST_F(TirvalCopy, MissingSourceSaysErrorAndWhy) {
   copy(folder + "\\no such file.txt", folder + "\\target");
-  answerMessage("Error");
+  // Wine's shell answers a missing source with its own code 0x402, not with a system error.
+  answerMessage(
+      "Error\n\nThe source or destination path is not valid, or the source does not "
+      "exist.");
   EXPECT_TRUE(IsWindow(window));
   EXPECT_EQ(test::WindowText(control(kSource)), folder + "\\no such file.txt");
 }

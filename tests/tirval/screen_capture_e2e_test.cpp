@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/control_ids.h"
@@ -13,6 +14,7 @@
 #include "tests/support/bmp_reader.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/launched_program.h"
+#include "tests/support/unicode_folder.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
 #include "tirval/main_frame_definition.h"
@@ -71,6 +73,15 @@ class BmpAssociation {
   bool hadPrevious_ = false;
   std::string previous_;
 };
+
+// The system's own text for an error code, without the line break it ends with.
+std::string SystemText(DWORD code) {
+  char text[512] = {};
+  std::string_view message(
+      text, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                           code, 0, text, sizeof text, nullptr));
+  return std::string(message.substr(0, message.find_last_not_of(" \r\n") + 1));
+}
 
 std::vector<std::string> Lines(const std::string& path) {
   std::vector<std::string> lines;
@@ -219,22 +230,39 @@ TEST_F(ScreenCaptureDemo, EachButtonCapturesIntoTheNameTheEntryShowsNow) {
   EXPECT_EQ(_stricmp(FileNameOf(files[2]).c_str(), "desktop.bmp"), 0) << files[2];
 }
 
+TEST_F(ScreenCaptureDemo, ANameOutsideTheCodePageIsWrittenUnderThatNameAndOpened) {
+  const test::UnicodeFolder captures(program.folder(), L"画像");
+  const std::wstring typed = captures.file(L"画像 Ünï.bmp");
+  ASSERT_LE(typed.size(), 63u) << "temporary folder too deep for the entry";
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(field(kCaptureFile), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()),
+                      SMTO_ABORTIFHUNG, 2000, &result);
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
+  EXPECT_EQ(captures.fileNames(), std::vector<std::wstring>{L"画像 Ünï.bmp"});
+  const std::optional<test::BmpFile> image = test::DecodeBmp(captures.bytes(L"画像 Ünï.bmp"));
+  ASSERT_TRUE(image);
+  EXPECT_EQ((Size{image->width, image->height}), clientSize());
+}
+
 TEST_F(ScreenCaptureDemo, AFailedCaptureSaysSoAndOpensNothingNotEvenAnOlderFile) {
   // An older capture of that name, held open by another program that shares it with nobody.
   const std::string older = inFolder("held.bmp");
   std::ofstream(older, std::ios::binary) << "an older capture";
   HANDLE held = CreateFileA(older.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  // Each message says why, in the system's words.
   struct Case {
     const char* name;
     int button;
+    DWORD error;
   };
-  for (const Case& c :
-       {Case{"held.bmp", kCaptureWindow}, Case{"no such folder\\cap.bmp", kCaptureDesktop},
-        Case{"", kCaptureClient}}) {
+  for (const Case& c : {Case{"held.bmp", kCaptureWindow, ERROR_SHARING_VIOLATION},
+                        Case{"no such folder\\cap.bmp", kCaptureDesktop, ERROR_PATH_NOT_FOUND},
+                        Case{"", kCaptureClient, ERROR_INVALID_NAME}}) {
     SetWindowTextA(field(kCaptureFile), c.name);
     press(c.button);
-    const std::string message = "The file \"" + std::string(c.name) + "\" could not be written.";
+    const std::string message =
+        "The file \"" + std::string(c.name) + "\" could not be written.\n\n" + SystemText(c.error);
     HWND box = test::FindDialogShowing(program.processId(), message, 10000);
     ASSERT_NE(box, nullptr) << c.name;
     EXPECT_EQ(test::WindowText(box), "Screen Capture");
