@@ -9,6 +9,7 @@
 #include <string>
 
 #include "effects/bmp_layout.h"
+#include "runtime/dpi.h"
 #include "runtime/handles.h"
 
 namespace fx {
@@ -158,6 +159,9 @@ bool Capture(HWND window, CaptureArea area, int width, int height, std::string_v
 }  // namespace
 
 bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
+  // Measured and copied in physical pixels: the file has the window's size on the screen even
+  // in a program that Windows scales.
+  const rt::PhysicalPixelsScope physical;
   RECT rect{};
   if (area == CaptureArea::Client) {
     return GetClientRect(window, &rect) && Capture(window, area, rect.right, rect.bottom, fileName);

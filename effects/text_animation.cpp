@@ -5,13 +5,17 @@
 #include <algorithm>
 
 #include "effects/spacing_schedule.h"
+#include "runtime/dpi.h"
+#include "runtime/dpi_scale.h"
 #include "runtime/handles.h"
+#include "runtime/sized_font.h"
 
 namespace fx {
 namespace {
 
 constexpr std::size_t kMaxTextLength = 1023;
-constexpr int kTextMargin = 4;  // erased beyond the measured text, for overhanging letters
+// Erased beyond the measured text, for overhanging letters; pixels at 96 DPI.
+constexpr int kTextMargin = 4;
 // A window that never validates its update region must not hold a frame forever.
 constexpr int kMaxPaintsPerFrame = 32;
 
@@ -54,12 +58,13 @@ bool AnimateText(HWND window, const LOGFONTA& font, const TextAnimation& animati
   const int length = static_cast<int>(std::min(animation.text.size(), kMaxTextLength));
   const rt::GdiObject eraser(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
   const rt::WindowDc dc(window);
-  const rt::GdiObject madeFont(CreateFontIndirectA(&font));
+  const rt::GdiObject madeFont(rt::FontInSizeAsked(rt::GdiObject(CreateFontIndirectA(&font))));
   const rt::SelectedObject selected(dc.get(), madeFont.get());
   SetBkMode(dc.get(), TRANSPARENT);
   SetTextColor(dc.get(), animation.textColor);
   const DWORD pause = static_cast<DWORD>(std::max<std::int32_t>(animation.delay, 0));
   const FineTimer timer;
+  const int margin = rt::ScaleForDpi(kTextMargin, rt::DpiOfWindow(window));
 
   SpacingSchedule schedule(animation.startSpacing, animation.stopSpacing);
   RECT area{animation.x, animation.y, animation.x, animation.y};
@@ -73,7 +78,7 @@ bool AnimateText(HWND window, const LOGFONTA& font, const TextAnimation& animati
     DrawTextA(dc.get(), text, length, &area, DT_CALCRECT);
     RECT client{};
     GetClientRect(window, &client);
-    area.right = std::min<LONG>(area.right + kTextMargin, client.right);
+    area.right = std::min<LONG>(area.right + margin, client.right);
     DrawTextA(dc.get(), text, length, &area, 0);
     PresentFrame();
     Sleep(pause);

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "runtime/dpi_scale.h"
+#include "runtime/sized_font.h"
+
 namespace rt {
 
-GdiObject CreateDefinedFont(const FontDefinition& font) {
+GdiObject CreateDefinedFont(const FontDefinition& font, int dpi) {
   const FontDefinition& used = font.name.empty() ? kDefaultFont : font;
-  WindowDc screen(nullptr);
   LOGFONTA logFont{};
-  logFont.lfHeight = -MulDiv(used.points, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+  logFont.lfHeight = FontHeightForDpi(used.points, dpi);
   logFont.lfWeight = used.style & 0xFFF;
   logFont.lfItalic = (used.style & kFontItalic) != 0;
   logFont.lfUnderline = (used.style & kFontUnderline) != 0;
@@ -16,7 +18,7 @@ GdiObject CreateDefinedFont(const FontDefinition& font) {
   logFont.lfCharSet = static_cast<BYTE>(used.charSet);
   const std::string name(used.name.substr(0, LF_FACESIZE - 1));
   lstrcpynA(logFont.lfFaceName, name.c_str(), LF_FACESIZE);
-  return GdiObject(CreateFontIndirectA(&logFont));
+  return FontInSizeAsked(GdiObject(CreateFontIndirectA(&logFont)));
 }
 
 DialogBaseUnits MeasureBaseUnits(HFONT font) {

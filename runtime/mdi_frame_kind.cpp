@@ -74,6 +74,16 @@ void MdiFrameKind::createParts(HWND frame, const MenuBar& menu) {
         CreateWindowExA(0, STATUSCLASSNAMEA, nullptr,
                         WS_CHILD | WS_VISIBLE | (definition.resizable ? SBARS_SIZEGRIP : 0), 0, 0,
                         0, 0, frame, nullptr, GetModuleHandleA(nullptr), nullptr);
+  }
+  takeFont(frame);
+}
+
+void MdiFrameKind::fontChanged() {
+  takeFont(window().handle());
+}
+
+void MdiFrameKind::takeFont(HWND frame) const {
+  if (statusBar_) {
     SendMessageA(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(window().font()), FALSE);
   }
   RECT area{};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/control_ids.h"
+#include "runtime/dpi.h"
 #include "runtime/font.h"
 #include "runtime/runtime.h"
 #include "runtime/standard_actions.h"
@@ -25,7 +26,8 @@ Window* CurrentWindow() {
 Window::Window(const WindowDefinition& definition, std::span<const Use> uses)
     : definition_(definition),
       menu_(definition.menuBar),
-      font_(CreateDefinedFont(definition.font)),
+      dpi_(DpiOfWindow(nullptr)),
+      font_(CreateDefinedFont(definition.font, dpi_)),
       base_(MeasureBaseUnits(static_cast<HFONT>(font_.get()))),
       kind_(MakeWindowKind(*this)),
       color_(kNoColor) {
@@ -46,7 +48,7 @@ Window::~Window() {
 }
 
 void Window::createControls(std::span<const Use> uses) {
-  const ControlParent parent{hwnd_, font(), definition_.font, base_};
+  const ControlParent parent{hwnd_, font(), definition_.font, base_, dpi_};
   int field = 0;
   for (const ControlDefinition& definition : definition_.controls) {
     controls_.push_back(Control::Create(definition, ++field, parent, controls_));
@@ -416,6 +418,9 @@ bool Window::handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       }
       lastPosition_ = lParam;
       return false;
+    case WM_DPICHANGED:
+      changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return true;
     case WM_ERASEBKGND: {
       if (!paintWallPaper(hwnd, reinterpret_cast<HDC>(wParam))) {
         RECT area{};
