@@ -17,6 +17,9 @@ namespace {
 
 thread_local std::vector<Window*> openWindows;
 
+// WM_DPICHANGED_AFTERPARENT, from Windows 10 1703 on; the headers name it only for that version.
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
+
 }  // namespace
 
 Window* CurrentWindow() {
@@ -26,7 +29,7 @@ Window* CurrentWindow() {
 Window::Window(const WindowDefinition& definition, std::span<const Use> uses)
     : definition_(definition),
       menu_(definition.menuBar),
-      dpi_(DpiOfWindow(nullptr)),
+      dpi_(OpeningDpi(definition)),
       font_(CreateDefinedFont(definition.font, dpi_)),
       base_(MeasureBaseUnits(static_cast<HFONT>(font_.get()))),
       kind_(MakeWindowKind(*this)),
@@ -420,6 +423,9 @@ bool Window::handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       return false;
     case WM_DPICHANGED:
       changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return true;
+    case kDpiChangedAfterParent:
+      followParentDpi();
       return true;
     case WM_ERASEBKGND: {
       if (!paintWallPaper(hwnd, reinterpret_cast<HDC>(wParam))) {

@@ -150,6 +150,12 @@ class Window : private ControlHost {
   // WM_DPICHANGED: the window takes the rectangle Windows suggests for `dpi`, and its fonts and
   // controls are made and placed anew for it.
   void changeDpi(int dpi, const RECT& suggested);
+  // WM_DPICHANGED_AFTERPARENT: a child window (an MDI child), which Windows neither moves nor
+  // tells a rectangle, follows its frame to its new resolution, its place and size scaled.
+  void followParentDpi();
+  // The resolution a window of `definition` opens at: its owner's, a child window's frame's, else
+  // the system's, where a window centred in the work area opens.
+  static int OpeningDpi(const WindowDefinition& definition);
   void noteSize(WPARAM type, LPARAM size);
   void onMenuCommand(int commandId);
   void onMenuSelect(UINT item, UINT flags, HMENU menu) const;

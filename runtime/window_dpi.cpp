@@ -1,5 +1,8 @@
 #include <utility>
 
+#include "runtime/application_frame.h"
+#include "runtime/dpi.h"
+#include "runtime/dpi_scale.h"
 #include "runtime/font.h"
 #include "runtime/window.h"
 
@@ -18,6 +21,24 @@ void Window::changeDpi(int dpi, const RECT& suggested) {
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void Window::followParentDpi() {
+  const int dpi = DpiOfWindow(hwnd_);
+  if (dpi == dpi_) {
+    return;
+  }
+  const RECT place = outerRect();
+  const auto scale = [&](LONG pixels) { return RescalePixels(pixels, dpi_, dpi); };
+  changeDpi(dpi, {scale(place.left), scale(place.top), scale(place.right), scale(place.bottom)});
+}
+
+int Window::OpeningDpi(const WindowDefinition& definition) {
+  if (definition.mdiChild) {
+    return DpiOfWindow(ApplicationFrameClient());
+  }
+  const Window* owner = CurrentWindow();
+  return DpiOfWindow(owner ? owner->handle() : nullptr);
 }
 
 }  // namespace rt
