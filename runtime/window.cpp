@@ -422,6 +422,9 @@ bool Window::handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       lastPosition_ = lParam;
       return false;
     case WM_DPICHANGED:
+      if (HIWORD(wParam) == 0 || lParam == 0) {
+        return false;  // not as Windows sends it: no resolution or no rectangle to take
+      }
       changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return true;
     case kDpiChangedAfterParent:

@@ -97,6 +97,30 @@ TEST(DpiChange, TheWindowTakesTheSuggestedRectangleAndLaysItselfOutAnew) {
   EXPECT_EQ(button.right - button.left, text.cx + rt::ScaleForDpi(16, dpi));
 }
 
+TEST(DpiChange, WithoutAResolutionOrARectangleNothingChanges) {
+  rt::Window window(kForm);
+  window.nextEvent();
+  const int dpi = window.dpi();
+  RECT before{};
+  GetWindowRect(window.handle(), &before);
+  RECT place = before;
+  const struct {
+    WPARAM dpis;
+    LPARAM rectangle;
+  } malformed[] = {
+      {MAKEWPARAM(OtherDpi(dpi), OtherDpi(dpi)), 0},
+      {0, reinterpret_cast<LPARAM>(&place)},
+  };
+  for (const auto& message : malformed) {
+    SendMessageA(window.handle(), WM_DPICHANGED, message.dpis, message.rectangle);
+    RECT after{};
+    GetWindowRect(window.handle(), &after);
+    EXPECT_TRUE(EqualRect(&after, &before));
+    EXPECT_EQ(window.dpi(), dpi);
+    test::ExpectFontFor(window.font(), kForm.font, dpi, "window");
+  }
+}
+
 TEST(DpiChange, GoingBackRestoresTheLayoutTheWindowOpenedWith) {
   rt::Window window(kForm);
   window.nextEvent();
