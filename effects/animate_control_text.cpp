@@ -7,16 +7,11 @@
 #include "effects/style_font.h"
 #include "effects/text_effect.h"
 #include "effects/window_effects.h"
+#include "runtime/dpi_scale.h"
 #include "runtime/window.h"
 
 namespace fx {
 namespace {
-
-// Pixels per logical inch of the window's client area, to turn points into pixels.
-int VerticalDpi(const rt::Window& window) {
-  const rt::WindowDc dc(window.clientHandle());
-  return GetDeviceCaps(dc.get(), LOGPIXELSY);
-}
 
 template <typename Effect>
 void AnimateControl(Effect& effect, int field, std::int32_t startSpacing, std::int32_t stopSpacing,
@@ -27,7 +22,8 @@ void AnimateControl(Effect& effect, int field, std::int32_t startSpacing, std::i
     return;
   }
   const StyleFont style = FontOfStyle(control->fontStyle());
-  const std::int32_t height = -MulDiv(control->fontSize(), VerticalDpi(*window), 72);
+  // In points at the window's resolution, as the control's own font.
+  const std::int32_t height = rt::FontHeightForDpi(control->fontSize(), window->dpi());
   effect.SetFont(control->fontName(), height, style.weight, style.italic, style.underline,
                  style.strikeOut);
   effect.BDOEFFECT = 1;

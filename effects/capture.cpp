@@ -11,6 +11,7 @@
 
 #include "effects/bmp_layout.h"
 #include "effects/name_conversion.h"
+#include "runtime/dpi.h"
 #include "runtime/handles.h"
 
 namespace fx {
@@ -225,6 +226,9 @@ bool Succeeded(DWORD error) {
 }  // namespace
 
 bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
+  // Measured and copied in physical pixels: the file has the window's size on the screen even
+  // in a program that Windows scales.
+  const rt::PhysicalPixelsScope physical;
   RECT rect{};
   if (area == CaptureArea::Client) {
     return GetClientRect(window, &rect) &&

@@ -1,5 +1,6 @@
 #include "effects/size_grip.h"
 
+#include "runtime/dpi.h"
 #include "runtime/handles.h"
 
 namespace fx {
@@ -9,8 +10,9 @@ bool DrawSizeGrip(HWND window) {
   if (!IsWindow(window) || !GetClientRect(window, &grip)) {
     return false;
   }
-  grip.left = grip.right - GetSystemMetrics(SM_CXSIZE);
-  grip.top = grip.bottom - GetSystemMetrics(SM_CYSIZE);
+  const int dpi = rt::DpiOfWindow(window);
+  grip.left = grip.right - rt::SystemMetricForDpi(SM_CXSIZE, dpi);
+  grip.top = grip.bottom - rt::SystemMetricForDpi(SM_CYSIZE, dpi);
   const rt::WindowDc dc(window);
   return DrawFrameControl(dc.get(), &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP) != FALSE;
 }

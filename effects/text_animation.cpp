@@ -8,14 +8,18 @@
 #include "effects/frame_pacer.h"
 #include "effects/spacing_schedule.h"
 #include "effects/utf8_cut.h"
+#include "runtime/dpi.h"
+#include "runtime/dpi_scale.h"
 #include "runtime/handles.h"
+#include "runtime/sized_font.h"
 #include "runtime/wide_text.h"
 
 namespace fx {
 namespace {
 
 constexpr std::size_t kMaxTextLength = 1023;
-constexpr int kTextMargin = 4;  // erased beyond the measured text, for overhanging letters
+// Erased beyond the measured text, for overhanging letters; pixels at 96 DPI.
+constexpr int kTextMargin = 4;
 // A window that never validates its update region must not hold a frame forever.
 constexpr int kMaxPaintsPerFrame = 32;
 
@@ -57,10 +61,11 @@ bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animati
   const int length = static_cast<int>(text.size());
   const rt::GdiObject eraser(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
   const rt::WindowDc dc(window);
-  const rt::GdiObject madeFont(CreateFontIndirectW(&font));
+  const rt::GdiObject madeFont(rt::FontInSizeAsked(rt::GdiObject(CreateFontIndirectW(&font))));
   const rt::SelectedObject selected(dc.get(), madeFont.get());
   SetBkMode(dc.get(), TRANSPARENT);
   SetTextColor(dc.get(), animation.textColor);
+  const int margin = rt::ScaleForDpi(kTextMargin, rt::DpiOfWindow(window));
 
   SpacingSchedule schedule(animation.startSpacing, animation.stopSpacing);
   RECT area{animation.x, animation.y, animation.x, animation.y};
@@ -75,7 +80,7 @@ bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animati
     DrawTextW(dc.get(), text.c_str(), length, &area, DT_CALCRECT);
     RECT client{};
     GetClientRect(window, &client);
-    area.right = std::min<LONG>(area.right + kTextMargin, client.right);
+    area.right = std::min<LONG>(area.right + margin, client.right);
     DrawTextW(dc.get(), text.c_str(), length, &area, 0);
     PresentFrame();
     pacer.pauseAfterFrame();

@@ -1,5 +1,7 @@
 #include "framework/window_resizer.h"
 
+#include "framework/layout_scale.h"
+
 namespace fw {
 namespace {
 
@@ -36,6 +38,7 @@ bool KeepsHeight(const rt::Control& control) {
 void WindowResizer::attach(const rt::Window& window) {
   window_ = &window;
   laidOutIn_ = ClientBox(window);
+  laidOutAtDpi_ = window.dpi();
   controls_.clear();
   std::vector<Box> boxes;
   for (int field = window.firstField(); field <= window.lastField(); ++field) {
@@ -50,8 +53,10 @@ void WindowResizer::resize() const {
   if (!window_) {
     return;
   }
+  const int dpi = window_->dpi();
   const std::vector<Box> placed =
-      FollowProportionally(controls_, enclosers_, laidOutIn_, ClientBox(*window_));
+      FollowProportionally(RescaleLayout(controls_, laidOutAtDpi_, dpi), enclosers_,
+                           RescaleBox(laidOutIn_, laidOutAtDpi_, dpi), ClientBox(*window_));
   for (std::size_t index = 0; index < placed.size(); ++index) {
     const Box& box = placed[index];
     MoveWindow(window_->handle(window_->firstField() + static_cast<int>(index)), box.x, box.y,

@@ -16,12 +16,14 @@ class WindowResizer {
   // Takes the window's controls as they are placed now as the layout to follow and works out
   // which control encloses which. Called once the window has opened.
   void attach(const rt::Window& window);
-  // Moves and sizes the controls for the window's current client area.
+  // Moves and sizes the controls for the window's current client area, at the window's present
+  // resolution.
   void resize() const;
 
  private:
   const rt::Window* window_ = nullptr;
   Box laidOutIn_;
+  int laidOutAtDpi_ = 0;
   std::vector<LaidOutControl> controls_;
   std::vector<int> enclosers_;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "runtime/dpi.h"
+#include "runtime/dpi_scale.h"
+
 namespace rt {
 
 Win32Class PushButton::win32Class() const {
@@ -13,7 +16,7 @@ Win32Class PushButton::win32Class() const {
 SIZE PushButton::naturalSize(std::string_view text) const {
   const SIZE size = Control::naturalSize(text);
   // Room for the button's edges around the text.
-  return {size.cx + 16, size.cy + 8};
+  return {size.cx + ScaleForDpi(16, dpi()), size.cy + ScaleForDpi(8, dpi())};
 }
 
 void PushButton::onCommand(int code, ControlHost& host) {
@@ -25,8 +28,8 @@ void PushButton::onCommand(int code, ControlHost& host) {
 SIZE BoxedButton::naturalSize(std::string_view text) const {
   const SIZE size = Control::naturalSize(text);
   // The box and the gap between it and the text.
-  return {size.cx + GetSystemMetrics(SM_CXMENUCHECK) + 6,
-          std::max<LONG>(size.cy, GetSystemMetrics(SM_CYMENUCHECK))};
+  return {size.cx + SystemMetricForDpi(SM_CXMENUCHECK, dpi()) + ScaleForDpi(6, dpi()),
+          std::max<LONG>(size.cy, SystemMetricForDpi(SM_CYMENUCHECK, dpi()))};
 }
 
 void CheckBox::display() {

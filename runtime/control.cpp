@@ -11,6 +11,7 @@ Control::Control(const ControlDefinition& definition, int field, const ControlPa
     : definition_(definition),
       field_(field),
       windowFont_(parent.font),
+      dpi_(parent.dpi),
       fontColor_(definition.fontColor),
       fill_(definition.fill) {
   const FontDefinition& font =
@@ -20,8 +21,9 @@ Control::Control(const ControlDefinition& definition, int field, const ControlPa
   fontName_ = font.name;
   fontSize_ = font.points;
   fontStyle_ = font.style;
+  fontCharSet_ = font.charSet;
   if (!definition.font.name.empty()) {
-    ownFont_ = CreateDefinedFont(definition.font);
+    ownFont_ = createOwnFont();
   }
 }
 
@@ -47,10 +49,8 @@ SIZE Control::naturalSize(std::string_view text) const {
   return size;
 }
 
-void Control::create(const ControlParent& parent) {
-  const Win32Class win32 = win32Class();
-  const std::string text(definition_.text);
-  const SIZE natural = naturalSize(text);
+Control::Place Control::placement(const ControlParent& parent) const {
+  const SIZE natural = naturalSize(definition_.text);
   const int x = definition_.x == kDefault ? 0 : DialogToPixelsX(definition_.x, parent.base);
   const int y = definition_.y == kDefault ? 0 : DialogToPixelsY(definition_.y, parent.base);
   const int width =
@@ -58,6 +58,17 @@ void Control::create(const ControlParent& parent) {
   const int height = definition_.height == kDefault
                          ? natural.cy
                          : DialogToPixelsY(definition_.height, parent.base);
+  return {x, y, width, height};
+}
+
+GdiObject Control::createOwnFont() const {
+  return CreateDefinedFont({fontName_, fontSize_, fontStyle_, fontCharSet_}, dpi_);
+}
+
+void Control::create(const ControlParent& parent) {
+  const Win32Class win32 = win32Class();
+  const std::string text(definition_.text);
+  const auto [x, y, width, height] = placement(parent);
   DWORD style = WS_CHILD | win32.style | (definition_.hidden ? 0 : WS_VISIBLE);
   DWORD extendedStyle = win32.extendedStyle | (definition_.transparent ? WS_EX_TRANSPARENT : 0);
   hwnd_ =
@@ -96,10 +107,11 @@ void Control::setScreenText(std::string_view text) {
 }
 
 void Control::setFont(std::string_view name, int points, int style) {
-  ownFont_ = CreateDefinedFont({name, points, style, kDefaultCharSet});
   fontName_ = name;
   fontSize_ = points;
   fontStyle_ = style;
+  fontCharSet_ = kDefaultCharSet;
+  ownFont_ = createOwnFont();
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font()), TRUE);
 }
 

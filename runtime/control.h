@@ -21,6 +21,7 @@ struct ControlParent {
   HFONT font;
   const FontDefinition& fontDefinition;
   DialogBaseUnits base;  // the control is placed in dialog units of these
+  int dpi;               // the window's resolution, which the control's own font is made for
 };
 
 // The Win32 window class and styles a control is created with.
@@ -75,6 +76,10 @@ class Control {
   // A region shows its new fill at once.
   void setFill(std::int32_t color);
 
+  // Takes the window's font, base units and resolution anew (the window moved to a monitor of
+  // another resolution): remakes its own font and goes back to its place in dialog units.
+  void relayOut(const ControlParent& parent);
+
   // Answers a message the window received about this control (WM_COMMAND, WM_CTLCOLOR*,
   // WM_DRAWITEM); returns true when it was handled into `result`.
   bool reflect(UINT message, WPARAM wParam, LPARAM lParam, ControlHost& host, LRESULT& result);
@@ -85,6 +90,8 @@ class Control {
   virtual SIZE naturalSize(std::string_view text) const;
   // Run once the control's window exists, to add what the kind needs to it.
   virtual void created(HWND /*parent*/) {}
+  // Run after relayOut() has moved the control, to move what the kind added to it.
+  virtual void relaidOut() {}
   // A notification the control sent its window (BN_CLICKED, EN_CHANGE...).
   virtual void onCommand(int /*code*/, ControlHost& /*host*/) {}
   // Sets the DC's colours as the control is painted and returns its background brush.
@@ -95,9 +102,17 @@ class Control {
   // The text colour: the control's own, else the window text colour as Windows' default.
   void setTextColour(HDC dc) const;
   HFONT font() const;
+  // The resolution the control is laid out for: pixel sizes not in dialog units scale with it.
+  int dpi() const { return dpi_; }
 
  private:
   void create(const ControlParent& parent);
+  // Where the definition places the control in `parent`, in pixels.
+  struct Place {
+    int x, y, width, height;
+  };
+  Place placement(const ControlParent& parent) const;
+  GdiObject createOwnFont() const;
 
   const ControlDefinition& definition_;
   int field_;
@@ -107,6 +122,8 @@ class Control {
   std::string fontName_;
   int fontSize_ = 0;
   int fontStyle_ = 0;
+  int fontCharSet_ = kDefaultCharSet;
+  int dpi_;
   std::int32_t fontColor_ = kNoColor;
   std::int32_t fill_ = kNoColor;
   Variable variable_;

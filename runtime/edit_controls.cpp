@@ -104,4 +104,9 @@ void SpinBox::created(HWND parent) {
   SendMessageW(arrows_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
 }
 
+void SpinBox::relaidOut() {
+  // Buddied again, the arrows move to the edit box's new right end and narrow it as at first.
+  SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(handle()), 0);
+}
+
 }  // namespace rt

@@ -36,6 +36,7 @@ class SpinBox final : public Edit {
 
  private:
   void created(HWND parent) override;
+  void relaidOut() override;
 
   HWND arrows_ = nullptr;
 };

@@ -1,21 +1,22 @@
 #include "runtime/font.h"
 
+#include "runtime/dpi_scale.h"
+#include "runtime/sized_font.h"
 #include "runtime/wide_text.h"
 
 namespace rt {
 
-GdiObject CreateDefinedFont(const FontDefinition& font) {
+GdiObject CreateDefinedFont(const FontDefinition& font, int dpi) {
   const FontDefinition& used = font.name.empty() ? kDefaultFont : font;
-  WindowDc screen(nullptr);
   LOGFONTW logFont{};
-  logFont.lfHeight = -MulDiv(used.points, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+  logFont.lfHeight = FontHeightForDpi(used.points, dpi);
   logFont.lfWeight = used.style & 0xFFF;
   logFont.lfItalic = (used.style & kFontItalic) != 0;
   logFont.lfUnderline = (used.style & kFontUnderline) != 0;
   logFont.lfStrikeOut = (used.style & kFontStrikeOut) != 0;
   logFont.lfCharSet = static_cast<BYTE>(used.charSet);
   lstrcpynW(logFont.lfFaceName, Widen(used.name).c_str(), LF_FACESIZE);
-  return GdiObject(CreateFontIndirectW(&logFont));
+  return FontInSizeAsked(GdiObject(CreateFontIndirectW(&logFont)));
 }
 
 DialogBaseUnits MeasureBaseUnits(HFONT font) {

@@ -74,6 +74,16 @@ void MdiFrameKind::createParts(HWND frame, const MenuBar& menu) {
         CreateWindowExW(0, STATUSCLASSNAMEW, nullptr,
                         WS_CHILD | WS_VISIBLE | (definition.resizable ? SBARS_SIZEGRIP : 0), 0, 0,
                         0, 0, frame, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+  takeFont(frame);
+}
+
+void MdiFrameKind::fontChanged() {
+  takeFont(window().handle());
+}
+
+void MdiFrameKind::takeFont(HWND frame) const {
+  if (statusBar_) {
     SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(window().font()), FALSE);
   }
   RECT area{};

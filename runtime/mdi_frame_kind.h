@@ -19,9 +19,12 @@ class MdiFrameKind : public WindowKind {
   LRESULT defaultProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const override;
   HWND clientArea() const override;
   HWND statusBar() const override { return statusBar_; }
+  void fontChanged() override;
 
  private:
   void createParts(HWND frame, const MenuBar& menu);
+  // Gives the status bar the window's font and lays out the frame's parts for it.
+  void takeFont(HWND frame) const;
   void layout(int width, int height) const;
   void onMenuLoop(HWND frame, bool entered);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/control_ids.h"
+#include "runtime/dpi.h"
 #include "runtime/fault.h"
 #include "runtime/font.h"
 #include "runtime/image.h"
@@ -19,6 +20,9 @@ namespace {
 
 thread_local std::vector<Window*> openWindows;
 
+// WM_DPICHANGED_AFTERPARENT, from Windows 10 1703 on; the headers name it only for that version.
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
+
 }  // namespace
 
 Window* CurrentWindow() {
@@ -28,7 +32,8 @@ Window* CurrentWindow() {
 Window::Window(const WindowDefinition& definition, std::span<const Use> uses)
     : definition_(definition),
       menu_(definition.menuBar),
-      font_(CreateDefinedFont(definition.font)),
+      dpi_(OpeningDpi(definition)),
+      font_(CreateDefinedFont(definition.font, dpi_)),
       base_(MeasureBaseUnits(static_cast<HFONT>(font_.get()))),
       kind_(MakeWindowKind(*this)),
       color_(kNoColor) {
@@ -49,7 +54,7 @@ Window::~Window() {
 }
 
 void Window::createControls(std::span<const Use> uses) {
-  const ControlParent parent{hwnd_, font(), definition_.font, base_};
+  const ControlParent parent{hwnd_, font(), definition_.font, base_, dpi_};
   int field = 0;
   for (const ControlDefinition& definition : definition_.controls) {
     controls_.push_back(Control::Create(definition, ++field, parent, controls_));
@@ -420,6 +425,15 @@ bool Window::handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       }
       lastPosition_ = lParam;
       return false;
+    case WM_DPICHANGED:
+      if (HIWORD(wParam) == 0 || lParam == 0) {
+        return false;  // not as Windows sends it: no resolution or no rectangle to take
+      }
+      changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return true;
+    case kDpiChangedAfterParent:
+      followParentDpi();
+      return true;
     case WM_ERASEBKGND: {
       if (!paintWallPaper(hwnd, reinterpret_cast<HDC>(wParam))) {
         RECT area{};

@@ -58,6 +58,9 @@ class Window : private ControlHost {
   HWND statusBar() const { return kind_->statusBar(); }
   const MenuBar& menuBar() const { return menu_; }
   DialogBaseUnits baseUnits() const { return base_; }
+  // The resolution the window is laid out for, in pixels per inch: its monitor's. Pixel sizes
+  // that are not in dialog units (paddings, the size grip) scale with it.
+  int dpi() const { return dpi_; }
   // The window's font, which its controls and status bar take unless they have their own.
   HFONT font() const { return static_cast<HFONT>(font_.get()); }
 
@@ -149,6 +152,15 @@ class Window : private ControlHost {
 
  private:
   bool handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // WM_DPICHANGED: the window takes the rectangle Windows suggests for `dpi`, and its fonts and
+  // controls are made and placed anew for it.
+  void changeDpi(int dpi, const RECT& suggested);
+  // WM_DPICHANGED_AFTERPARENT: a child window (an MDI child), which Windows neither moves nor
+  // tells a rectangle, follows its frame to its new resolution, its place and size scaled.
+  void followParentDpi();
+  // The resolution a window of `definition` opens at: its owner's, a child window's frame's, else
+  // the system's, where a window centred in the work area opens.
+  static int OpeningDpi(const WindowDefinition& definition);
   void noteSize(WPARAM type, LPARAM size);
   void onMenuCommand(int commandId);
   void onMenuSelect(UINT item, UINT flags, HMENU menu) const;
@@ -167,6 +179,7 @@ class Window : private ControlHost {
 
   const WindowDefinition& definition_;
   MenuBar menu_;
+  int dpi_;
   GdiObject font_;
   DialogBaseUnits base_;
   std::unique_ptr<WindowKind> kind_;

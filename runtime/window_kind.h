@@ -41,6 +41,9 @@ class WindowKind {
   virtual HWND clientArea() const;
   // The status bar, or nullptr.
   virtual HWND statusBar() const { return nullptr; }
+  // Run when the window's font has been made anew for another resolution, to give it to what
+  // the kind made and lay that out again.
+  virtual void fontChanged() {}
 
  protected:
   Window& window() const { return window_; }

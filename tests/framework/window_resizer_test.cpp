@@ -115,6 +115,31 @@ TEST(WindowResizer, WithoutControlsOrAWindowDoesNothing) {
   resizer.resize();
 }
 
+TEST(WindowResizer, OnAMonitorOfTwiceTheResolutionTheLayoutItFollowsIsTwiceAsLarge) {
+  rt::Window window(kResizable);
+  WindowResizer resizer;
+  resizer.attach(window);
+  const std::vector<RECT> before = Places(window);
+  // As Windows says it when the window moves to that monitor: the window twice as large.
+  const int dpi = window.dpi() * 2;
+  RECT suggested{};
+  GetWindowRect(window.handle(), &suggested);
+  suggested.right += suggested.right - suggested.left;
+  suggested.bottom += suggested.bottom - suggested.top;
+  SendMessageA(window.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  resizer.resize();  // as on the Sized event that follows
+  const std::vector<RECT> after = Places(window);
+  // Single-line controls keep the height they were laid out with, at the new resolution.
+  for (const int field : {kEntry, kButton}) {
+    const std::size_t index = static_cast<std::size_t>(field - 1);
+    EXPECT_EQ(after[index].bottom - after[index].top,
+              2 * (before[index].bottom - before[index].top))
+        << "field " << field;
+  }
+  EXPECT_TRUE(Inside(after[kText - 1], after[kPanel - 1]));
+}
+
 // A window procedure that grows its window once it has opened and notes where the panel is when
 // the Sized event arrives.
 class GrowingWindow : public WindowManager {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/dpi.h"
 #include "runtime/font.h"
 #include "tests/lumboABC/e2e.h"
 #include "tests/support/launched_program.h"
@@ -136,7 +137,7 @@ TEST_F(SecondaryWindows, EachShowWindowAddsOneCentredInTheFrameOnAThreadOfItsOwn
   Start();
   const std::vector<HWND> windows = ShowWindows(frame, 3);
   ASSERT_EQ(windows.size(), 4u);
-  const rt::GdiObject font = rt::CreateDefinedFont(rt::kDefaultFont);
+  const rt::GdiObject font = rt::CreateDefinedFont(rt::kDefaultFont, rt::DpiOfWindow(frame));
   const rt::DialogBaseUnits base = rt::MeasureBaseUnits(static_cast<HFONT>(font.get()));
   RECT area{};
   GetClientRect(ClientAreaOf(frame), &area);

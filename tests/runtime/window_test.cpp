@@ -48,7 +48,7 @@ RECT WindowRect(HWND hwnd) {
 TEST(Window, ClientAreaIsTheDefinitionsSizeInDialogUnitsOfItsFont) {
   for (const WindowDefinition* definition : {&kPlain, &kBigFont}) {
     Window window(*definition);
-    GdiObject font = CreateDefinedFont(definition->font);
+    GdiObject font = CreateDefinedFont(definition->font, window.dpi());
     const DialogBaseUnits base = MeasureBaseUnits(static_cast<HFONT>(font.get()));
     ASSERT_GT(base.x, 0);
     const RECT client = ClientRect(window.handle());

@@ -1,0 +1,75 @@
+#include "runtime/dpi.h"
+
+#include "runtime/dpi_scale.h"
+#include "runtime/handles.h"
+
+namespace rt {
+namespace {
+
+// A user32 function by name, or nullptr on a Windows that lacks it. user32 stays loaded for the
+// life of the process: no reference is taken.
+template <typename Function>
+Function User32Function(const char* name) {
+  static const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
+                : nullptr;
+}
+
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using GetDpiForSystemFunction = UINT(WINAPI*)();
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+using SetThreadDpiAwarenessContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
+
+SetThreadDpiAwarenessContextFunction SetThreadContext() {
+  static const auto set =
+      User32Function<SetThreadDpiAwarenessContextFunction>("SetThreadDpiAwarenessContext");
+  return set;
+}
+
+int SystemDpi() {
+  static const auto getDpiForSystem = User32Function<GetDpiForSystemFunction>("GetDpiForSystem");
+  if (getDpiForSystem) {
+    return static_cast<int>(getDpiForSystem());
+  }
+  const WindowDc screen(nullptr);
+  return GetDeviceCaps(screen.get(), LOGPIXELSY);
+}
+
+}  // namespace
+
+int DpiOfWindow(HWND window) {
+  static const auto getDpiForWindow = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+  if (window && getDpiForWindow) {
+    if (const UINT dpi = getDpiForWindow(window)) {
+      return static_cast<int>(dpi);
+    }
+  }
+  return SystemDpi();
+}
+
+int SystemMetricForDpi(int index, int dpi) {
+  static const auto getSystemMetricsForDpi =
+      User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+  if (getSystemMetricsForDpi) {
+    return getSystemMetricsForDpi(index, static_cast<UINT>(dpi));
+  }
+  return RescalePixels(GetSystemMetrics(index), SystemDpi(), dpi);
+}
+
+PhysicalPixelsScope::PhysicalPixelsScope() {
+  if (const auto setContext = SetThreadContext()) {
+    // Per-monitor v2 came with Windows 10 1703; the first per-monitor awareness is the fallback.
+    previous_ = setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    if (!previous_) {
+      previous_ = setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    }
+  }
+}
+
+PhysicalPixelsScope::~PhysicalPixelsScope() {
+  if (previous_) {
+    SetThreadContext()(previous_);
+  }
+}
+
+}  // namespace rt
