@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lumboABC/catalogue.h"
@@ -96,8 +97,9 @@ class LumboABC : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Starts the program with `wallPaper` saved (nothing saved when null) and finds its frame.
-  void Start(const char* wallPaper = nullptr);
+  // Starts the program with `wallPaper` saved (nothing saved when null), from a `folder` of that
+  // name inside the temporary one when given, and finds its frame.
+  void Start(const char* wallPaper = nullptr, std::string_view folder = {});
   // Chooses a background and waits for the process to end and its successor's frame.
   std::unique_ptr<Successor> ChooseAndRestart(int field);
   // The saved background as the INI file holds it; "(missing)" without one.

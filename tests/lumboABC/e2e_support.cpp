@@ -4,6 +4,7 @@
 
 #include "runtime/image.h"
 #include "runtime/menu_ids.h"
+#include "runtime/wide_text.h"
 #include "tests/support/drag_setting.h"
 #include "tests/support/wait.h"
 #include "tests/tour/window_probe.h"
@@ -38,10 +39,10 @@ BOOL CALLBACK MatchSuccessor(HWND window, LPARAM context) {
   }
   HANDLE process =
       OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
-  char image[MAX_PATH] = {};
-  DWORD size = sizeof image;
-  if (process && QueryFullProcessImageNameA(process, 0, image, &size) &&
-      StartsWithNoCase(image, *search->folder)) {
+  wchar_t image[MAX_PATH] = {};
+  DWORD size = MAX_PATH;
+  if (process && QueryFullProcessImageNameW(process, 0, image, &size) &&
+      StartsWithNoCase(rt::Narrow(image), *search->folder)) {
     search->frame = window;
     search->process = process;
     return FALSE;
@@ -94,10 +95,10 @@ test::LaidFile SavedIni(const std::string& wallPaper) {
 }
 
 std::string IniValue(const std::string& folder, const char* section, const char* key) {
-  char value[512] = {};
-  GetPrivateProfileStringA(section, key, "(missing)", value, sizeof value,
-                           (folder + "\\" + kIni).c_str());
-  return value;
+  wchar_t value[512] = {};
+  GetPrivateProfileStringW(rt::Widen(section).c_str(), rt::Widen(key).c_str(), L"(missing)", value,
+                           std::size(value), rt::Widen(folder + "\\" + kIni).c_str());
+  return rt::Narrow(value);
 }
 
 Successor::Successor(DWORD previous, const std::string& folder, DWORD timeoutMs) {
@@ -216,12 +217,12 @@ void LumboABC::TearDown() {
   test::StoreDragFullWindows(false);
 }
 
-void LumboABC::Start(const char* wallPaper) {
+void LumboABC::Start(const char* wallPaper, std::string_view folder) {
   std::vector<test::LaidFile> files;
   if (wallPaper) {
     files.push_back(SavedIni(wallPaper));
   }
-  program = std::make_unique<test::LaunchedProgram>(gProgram, files);
+  program = std::make_unique<test::LaunchedProgram>(gProgram, files, folder);
   frame = program->findWindow(kFrameTitle, kTimeoutMs);
   ASSERT_NE(frame, nullptr) << "the frame did not open";
   // The frame opens with its first secondary window: the program has started once it shows.

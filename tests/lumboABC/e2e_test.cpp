@@ -130,6 +130,15 @@ TEST_F(LumboABC, EachWallpaperSizeIsTiledOverTheWholeArea) {
   }
 }
 
+TEST_F(LumboABC, RunsAndRestartsFromAFolderNamedInAnyScript) {
+  Start("~BkgndB1.gif", "Программа 画像 Ünï");
+  EXPECT_FALSE(IsPlain(ScreenPixelsOf(frame))) << "the settings beside the program were not read";
+  const auto next = ChooseAndRestart(ImageEntry(7));
+  ASSERT_NE(next->frame(), nullptr);
+  EXPECT_EQ(Saved(), "~BkgndG1.gif");
+  EXPECT_FALSE(IsPlain(ScreenPixelsOf(next->frame())));
+}
+
 TEST_F(LumboABC, NoneSavesAnEmptyValueAndRestartsWithoutWallpaper) {
   Start("~BkgndB1.gif");
   EXPECT_FALSE(IsPlain(ScreenPixelsOf(frame)));

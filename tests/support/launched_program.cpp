@@ -1,6 +1,5 @@
 #include "tests/support/launched_program.h"
 
-#include <fstream>
 #include <vector>
 
 #include "runtime/wide_text.h"
@@ -32,6 +31,16 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM context) {
   return TRUE;
 }
 
+void WriteWholeFile(const std::string& path, const std::string& contents) {
+  HANDLE file = CreateFileW(rt::Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    DWORD written = 0;
+    WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
+    CloseHandle(file);
+  }
+}
+
 void SendKey(WORD key, bool up) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -42,21 +51,19 @@ void SendKey(WORD key, bool up) {
 
 }  // namespace
 
-LaunchedProgram::LaunchedProgram(const std::string& executable,
-                                 const std::vector<LaidFile>& files) {
-  const std::string copy = folder_.file(FileName(executable));
-  CopyFileA(executable.c_str(), copy.c_str(), FALSE);
+LaunchedProgram::LaunchedProgram(const std::string& executable, const std::vector<LaidFile>& files,
+                                 std::string_view subfolder)
+    : programFolder_(subfolder.empty() ? folder_.path() : folder_.makeFolder(subfolder)) {
+  const std::wstring copy = rt::Widen(programFolder_ + "\\" + FileName(executable));
+  CopyFileW(rt::Widen(executable).c_str(), copy.c_str(), FALSE);
   for (const auto& [name, contents] : files) {
-    std::ofstream(folder_.file(name), std::ios::binary) << contents;
+    WriteWholeFile(programFolder_ + "\\" + name, contents);
   }
-  std::vector<char> commandLine(copy.begin(), copy.end());
-  commandLine.insert(commandLine.begin(), '"');
-  commandLine.push_back('"');
-  commandLine.push_back('\0');
-  STARTUPINFOA startup{};
+  std::wstring commandLine = L"\"" + copy + L"\"";
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  CreateProcessA(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                 folder_.path().c_str(), &startup, &process_);
+  CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                 rt::Widen(programFolder_).c_str(), &startup, &process_);
 }
 
 LaunchedProgram::~LaunchedProgram() {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,13 +18,17 @@ using LaidFile = std::pair<std::string, std::string>;
 // The destructor ends the process if it still runs and removes the folder with all it holds.
 class LaunchedProgram {
  public:
-  // `files` are written into the folder first, so the program finds them as it starts.
-  explicit LaunchedProgram(const std::string& executable, const std::vector<LaidFile>& files = {});
+  // `files` are written into the program's folder first, so the program finds them as it starts.
+  // The program runs from the temporary folder itself, or from `subfolder` inside it, whose name
+  // may hold any letters.
+  explicit LaunchedProgram(const std::string& executable, const std::vector<LaidFile>& files = {},
+                           std::string_view subfolder = {});
   LaunchedProgram(const LaunchedProgram&) = delete;
   LaunchedProgram& operator=(const LaunchedProgram&) = delete;
   ~LaunchedProgram();
 
-  const std::string& folder() const { return folder_.path(); }
+  // The folder the program's copy runs from, and its working folder.
+  const std::string& folder() const { return programFolder_; }
   DWORD processId() const { return process_.dwProcessId; }
   // The program's visible top-level window with this title, waiting up to `timeoutMs` for it
   // (a first launch on a cold, busy machine can take many seconds).
@@ -36,6 +41,7 @@ class LaunchedProgram {
 
  private:
   TemporaryFolder folder_;  // removed after the process has ended
+  std::string programFolder_;
   PROCESS_INFORMATION process_{};
 };
 
