@@ -3,13 +3,10 @@
 // the count of images held, and pixels.
 #include <windows.h>
 
-#include <psapi.h>  // after windows.h, which it needs
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
 #include <latch>
 #include <memory>
 #include <mutex>
@@ -20,54 +17,24 @@
 #include "runtime/image.h"
 #include "runtime/image_cache.h"
 #include "runtime/window.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/gdi_table.h"
+#include "tests/support/halves_bmp.h"
 #include "tests/support/pixels.h"
+#include "tests/support/process_memory.h"
 #include "tests/support/temporary_folder.h"
 
 namespace rt {
 namespace {
 
 using test::Erased;
-using test::Rgb;
+using test::PrivateBytes;
 
-constexpr std::uint32_t kRed = Rgb(255, 0, 0);
-constexpr std::uint32_t kBlue = Rgb(0, 0, 255);
+constexpr std::uint32_t kRed = test::kLeftHalf;
+constexpr std::uint32_t kBlue = test::kRightHalf;
 
-// A 1-bit BMP of `width` x `height`, red on its left half and blue on its right: a large image
-// in a small file, quick to write.
 void WriteHalvesBmp(const std::string& path, int width, int height) {
-  const int stride = (width + 31) / 32 * 4;
-  const RGBQUAD palette[2] = {{0, 0, 255, 0}, {255, 0, 0, 0}};
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER header{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof header + sizeof palette;
-  file.bfSize = file.bfOffBits + stride * height;
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 1;
-  header.biClrUsed = 2;
-  std::vector<char> row(stride, 0);
-  for (int x = width / 2; x < width; ++x) {
-    row[x / 8] = static_cast<char>(row[x / 8] | 0x80 >> x % 8);
-  }
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&header), sizeof header);
-  out.write(reinterpret_cast<const char*>(palette), sizeof palette);
-  for (int y = 0; y < height; ++y) {
-    out.write(row.data(), stride);
-  }
-}
-
-// The process's private memory in use now, in bytes. PagefileUsage is the commit charge, its
-// private bytes; Wine fills it but leaves PrivateUsage, which Windows also gives, at 0.
-std::int64_t PrivateBytes() {
-  PROCESS_MEMORY_COUNTERS counters{};
-  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-  return static_cast<std::int64_t>(counters.PagefileUsage);
+  test::WriteFileBytes(path, test::HalvesBmp(width, height));
 }
 
 constexpr WindowDefinition kPlain{
