@@ -12,9 +12,12 @@
 // Images by name (see image_name.h), decoded with the Windows Imaging Component.
 namespace rt {
 
-// Files larger than this, or images with more pixels, are not loaded.
+// Files larger than this, or images with more pixels, are not loaded. 16 megapixels (64 MB of
+// decoded 32-bit pixels) hold a 4096 x 4096 image, a 16-megapixel photo or a 4K screen, far more
+// than any tile; a tiled wallpaper costs that twice at most (its tiling brush is a copy), once
+// for the whole process, so a tiny file that unpacks to a vast image cannot exhaust memory.
 inline constexpr std::uint64_t kMaxImageFileBytes = 64u << 20;
-inline constexpr std::uint64_t kMaxImagePixels = 24u << 20;
+inline constexpr std::uint64_t kMaxImagePixels = 16u << 20;
 
 // The bytes of the program's own "IMAGE" resource that a "~" name resolves to; empty if none.
 std::span<const std::uint8_t> ImageResourceBytes(std::string_view name);

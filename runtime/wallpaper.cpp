@@ -1,49 +1,41 @@
 #include "runtime/wallpaper.h"
 
+#include <cstdint>
+
 #include "runtime/image.h"
+#include "runtime/image_cache.h"
 
 namespace rt {
 
-bool WallPaper::show(std::string_view name, GdiObject image) {
-  name_ = name;
-  pattern_.reset();
-  stretched_.reset();
-  image_ = std::move(image);
-  setTiled(tiled_);
+bool WallPaper::show(std::string_view name) {
+  replace(name, SharedNamedImage(name));
   return shows();
 }
 
-void WallPaper::setTiled(bool on) {
-  tiled_ = on;
-  if (tiled_ && image_ && !pattern_) {
-    pattern_.reset(CreatePatternBrush(static_cast<HBITMAP>(image_.get())));
-  }
+bool WallPaper::show(std::string_view name, GdiObject image) {
+  replace(name, image ? std::make_shared<const SharedImage>(std::move(image)) : nullptr);
+  return shows();
+}
+
+void WallPaper::replace(std::string_view name, std::shared_ptr<const SharedImage> image) {
+  name_ = name;
+  stretched_.reset();
+  image_ = std::move(image);
 }
 
 bool WallPaper::paint(HDC dc, const RECT& client) const {
   if (!image_) {
     return false;
   }
-  if (tiled_ && pattern_) {
+  if (HBRUSH pattern = tiled_ ? image_->pattern() : nullptr) {
     // Tiles start at the client area's corner wherever the update region lies.
     POINT oldOrigin{};
     SetBrushOrgEx(dc, 0, 0, &oldOrigin);
-    FillRect(dc, &client, static_cast<HBRUSH>(pattern_.get()));
+    FillRect(dc, &client, pattern);
     SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
     return true;
   }
-  BITMAP size{};
-  GetObjectW(image_.get(), sizeof size, &size);
-  MemoryDc source(CreateCompatibleDC(dc));
-  if (!source) {
-    return false;
-  }
-  const SelectedObject selected(source.get(), image_.get());
-  const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-  StretchBlt(dc, client.left, client.top, client.right - client.left, client.bottom - client.top,
-             source.get(), 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
-  SetStretchBltMode(dc, oldMode);
-  return true;
+  return image_->stretch(dc, client);
 }
 
 HBRUSH WallPaper::brushFor(HDC dc, const RECT& client, POINT origin) const {
@@ -51,15 +43,14 @@ HBRUSH WallPaper::brushFor(HDC dc, const RECT& client, POINT origin) const {
     return nullptr;
   }
   SIZE tile{};
-  HBRUSH brush = nullptr;
-  if (tiled_ && pattern_) {
-    BITMAP size{};
-    GetObjectW(image_.get(), sizeof size, &size);
-    tile = {size.bmWidth, size.bmHeight};
-    brush = static_cast<HBRUSH>(pattern_.get());
+  HBRUSH brush = tiled_ ? image_->pattern() : nullptr;
+  if (brush) {
+    tile = image_->size();
   } else {
     tile = {client.right - client.left, client.bottom - client.top};
-    if (tile.cx <= 0 || tile.cy <= 0) {
+    // Each window makes this copy of its own: it is held to the bound on a decoded image, and
+    // beyond it the controls show the plain background.
+    if (tile.cx <= 0 || tile.cy <= 0 || std::uint64_t(tile.cx) * tile.cy > kMaxImagePixels) {
       return nullptr;
     }
     if (!stretched_ || tile.cx != stretchedSize_.cx || tile.cy != stretchedSize_.cy) {

@@ -8,7 +8,6 @@
 #include "runtime/dpi.h"
 #include "runtime/fault.h"
 #include "runtime/font.h"
-#include "runtime/image.h"
 #include "runtime/runtime.h"
 #include "runtime/standard_actions.h"
 #include "runtime/unbound_uses.h"
@@ -204,7 +203,9 @@ void Window::setIcon(int field, std::string_view name) {
 }
 
 bool Window::setWallPaper(std::string_view name) {
-  return setWallPaper(name, LoadNamedImage(name));
+  const bool shows = wallPaper_.show(name);
+  repaintBackground(clientHandle());
+  return shows;
 }
 
 bool Window::setWallPaper(std::string_view name, GdiObject image) {

@@ -85,8 +85,9 @@ class Window : private ControlHost {
   std::string icon(int field) const;
   void setIcon(int field, std::string_view name);
 
-  // WallPaper: the image painted over the client area (a frame's MDI client area), loaded once
-  // here and painted on every erase. A name that loads nothing leaves the plain background.
+  // WallPaper: the image painted over the client area (a frame's MDI client area), loaded once,
+  // shared with the other windows that show it, and painted on every erase. A name that loads
+  // nothing leaves the plain background.
   const std::string& wallPaper() const { return wallPaper_.name(); }
   // Returns whether an image now shows.
   bool setWallPaper(std::string_view name);
