@@ -348,6 +348,26 @@ TEST(TirvalAnimatedText, PressesOfAnimateDuringARunDoNotQueueRuns) {
   EXPECT_TRUE(program.waitForExit(10000));
 }
 
+TEST(TirvalTemporaryFile, TheFileOfAKilledRunGoesWhenTheProgramNextStarts) {
+  PrivateTemp temp;
+  {
+    test::LaunchedProgram killed(gTirval);
+    HWND frame = killed.findWindow(kFrameTitle);
+    ASSERT_NE(frame, nullptr);
+    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(main_frame::kAnimatedText), 0);
+    ASSERT_NE(killed.findWindow("Animated Text"), nullptr);
+    ASSERT_EQ(temp.count("Bcr*.bmp"), 1);
+    killed.kill();
+  }
+  ASSERT_EQ(temp.count("Bcr*.bmp"), 1) << "a killed run cannot delete its file";
+  test::LaunchedProgram next(gTirval);
+  HWND frame = next.findWindow(kFrameTitle);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(temp.count("Bcr*.bmp"), 0);
+  PostMessageA(frame, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(next.waitForExit(10000));
+}
+
 using namespace tirval::of2000_border;
 
 // The Office 2000 Style demo, opened from the Demo menu.
