@@ -282,11 +282,24 @@ bool HeadingHidden(HWND demo) {
   return !IsWindowVisible(GetDlgItem(demo, rt::ControlId(animated_text::kHeading)));
 }
 
-TEST(TirvalAnimatedText, ARunOfAThousandSecondsEndsWhenTheWindowIsClosedAndTheWindowGoes) {
-  PrivateTemp temp;
-  test::LaunchedProgram program(gTirval);
-  HWND frame = program.findWindow(kFrameTitle);
-  ASSERT_NE(frame, nullptr);
+// A started tirval with its frame found, closed at the end as a user closes it.
+class TirvalAnimatedTextRuns : public testing::Test {
+ protected:
+  void SetUp() override {
+    frame = program.findWindow(kFrameTitle);
+    ASSERT_NE(frame, nullptr);
+  }
+  void TearDown() override {
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(program.waitForExit(10000));
+  }
+
+  const PrivateTemp temp;  // before the program starts: it inherits TMP
+  test::LaunchedProgram program{gTirval};
+  HWND frame = nullptr;
+};
+
+TEST_F(TirvalAnimatedTextRuns, ARunOfAThousandSecondsEndsWhenTheWindowIsClosedAndTheWindowGoes) {
   const struct {
     const char* way;
     void (*close)(HWND demo);
@@ -314,15 +327,9 @@ TEST(TirvalAnimatedText, ARunOfAThousandSecondsEndsWhenTheWindowIsClosedAndTheWi
     EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }, 3000)) << way.way;
     EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(frame) != FALSE; }, 3000));
   }
-  PostMessageA(frame, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(program.waitForExit(10000));
 }
 
-TEST(TirvalAnimatedText, PressesOfAnimateDuringARunDoNotQueueRuns) {
-  PrivateTemp temp;
-  test::LaunchedProgram program(gTirval);
-  HWND frame = program.findWindow(kFrameTitle);
-  ASSERT_NE(frame, nullptr);
+TEST_F(TirvalAnimatedTextRuns, PressesOfAnimateDuringARunDoNotQueueRuns) {
   // About 40 frames 20 ms apart for each line.
   HWND demo = OpenAnimatedText(program, frame, 40, 20);
   ASSERT_NE(demo, nullptr);
@@ -344,8 +351,6 @@ TEST(TirvalAnimatedText, PressesOfAnimateDuringARunDoNotQueueRuns) {
   EXPECT_LE(runs, 2) << "one run for each press made during the first";
   PostMessageA(GetDlgItem(demo, rt::ControlId(animated_text::kClose)), BM_CLICK, 0, 0);
   EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }));
-  PostMessageA(frame, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(program.waitForExit(10000));
 }
 
 TEST(TirvalTemporaryFile, TheFileOfAKilledRunGoesWhenTheProgramNextStarts) {
