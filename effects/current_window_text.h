@@ -10,8 +10,8 @@
 namespace fx {
 
 // AnimateText of either effect class: the animation on the current window's client area, in the
-// object's font, for as long as its BDOEFFECT stays non-zero. Positions are in pixels, so the
-// window's Pixels property is switched on and left on.
+// object's font, for as long as its BDOEFFECT stays non-zero and the window is not asked to
+// close. Positions are in pixels, so the window's Pixels property is switched on and left on.
 template <typename Effect>
 void AnimateOnCurrentWindow(const Effect& effect, std::string_view text, std::int32_t x,
                             std::int32_t y, std::int32_t startSpacing, std::int32_t stopSpacing,
@@ -29,7 +29,8 @@ void AnimateOnCurrentWindow(const Effect& effect, std::string_view text, std::in
                .stopSpacing = stopSpacing,
                .textColor = static_cast<COLORREF>(textColor),
                .delay = delay,
-               .keepGoing = &effect.BDOEFFECT});
+               .keepGoing = &effect.BDOEFFECT,
+               .endWhen = [window] { return window->closeRequested(); }});
 }
 
 }  // namespace fx

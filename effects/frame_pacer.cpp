@@ -35,23 +35,30 @@ FramePacer::FramePacer(std::int32_t delayMs)
                  static_cast<std::int64_t>(delayMs > 0 ? delayMs : 0) * ticksPerSecond_ / 1000),
       timer_(CreatePauseTimer()) {}
 
-void FramePacer::pauseAfterFrame() {
-  wait(deadlines_.pauseAfterFrame(Now()));
+bool FramePacer::pauseAfterFrame(const std::function<bool()>& stop) {
+  return wait(deadlines_.pauseAfterFrame(Now()), stop);
 }
 
-void FramePacer::wait(std::int64_t ticks) const {
+bool FramePacer::wait(std::int64_t ticks, const std::function<bool()>& stop) const {
   if (ticks <= 0) {
-    return;
+    return true;
   }
   const std::int64_t hundredNanoseconds = HundredNanoseconds(ticks, ticksPerSecond_);
   LARGE_INTEGER due;
   due.QuadPart = -hundredNanoseconds;  // negative: relative to now
   if (timer_ && SetWaitableTimer(timer_.get(), &due, 0, nullptr, nullptr, FALSE)) {
-    WaitForSingleObject(timer_.get(), INFINITE);
-    return;
+    HANDLE timer = timer_.get();
+    // Wakes for new messages only, not for those already looked at: `stop` looks at the queue.
+    while (MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, 0) == WAIT_OBJECT_0 + 1) {
+      if (stop()) {
+        return false;
+      }
+    }
+    return true;
   }
   Sleep(static_cast<DWORD>((hundredNanoseconds + kHundredNanosecondsPerMillisecond - 1) /
                            kHundredNanosecondsPerMillisecond));
+  return true;
 }
 
 }  // namespace fx

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "effects/frame_deadlines.h"
 #include "runtime/handles.h"
@@ -20,11 +21,13 @@ class FramePacer {
   FramePacer(const FramePacer&) = delete;
   FramePacer& operator=(const FramePacer&) = delete;
 
-  // Called when a frame has reached the screen: waits until the next frame is due.
-  void pauseAfterFrame();
+  // Called when a frame has reached the screen: waits until the next frame is due. A message
+  // arriving meanwhile wakes it to ask `stop`, and it returns false at once when that holds.
+  // Messages stay queued.
+  bool pauseAfterFrame(const std::function<bool()>& stop);
 
  private:
-  void wait(std::int64_t ticks) const;
+  bool wait(std::int64_t ticks, const std::function<bool()>& stop) const;
 
   std::int64_t ticksPerSecond_;
   FrameDeadlines deadlines_;

@@ -8,6 +8,7 @@
 #include "effects/frame_pacer.h"
 #include "effects/spacing_schedule.h"
 #include "effects/utf8_cut.h"
+#include "runtime/close_request.h"
 #include "runtime/dpi.h"
 #include "runtime/dpi_scale.h"
 #include "runtime/handles.h"
@@ -69,8 +70,14 @@ bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animati
 
   SpacingSchedule schedule(animation.startSpacing, animation.stopSpacing);
   RECT area{animation.x, animation.y, animation.x, animation.y};
+  const HWND topLevel = GetAncestor(window, GA_ROOT);
+  const auto ended = [&] {
+    // Looking at the queue first delivers what other threads sent, a WM_CLOSE among them.
+    return (animation.keepGoing && *animation.keepGoing == 0) || rt::CloseRequestWaits(topLevel) ||
+           !IsWindow(window) || (animation.endWhen && animation.endWhen());
+  };
   FramePacer pacer(animation.delay);
-  while (!animation.keepGoing || *animation.keepGoing != 0) {
+  while (!ended()) {
     const std::optional<std::int32_t> spacing = schedule.next();
     if (!spacing) {
       break;
@@ -83,7 +90,9 @@ bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animati
     area.right = std::min<LONG>(area.right + margin, client.right);
     DrawTextW(dc.get(), text.c_str(), length, &area, 0);
     PresentFrame();
-    pacer.pauseAfterFrame();
+    if (!pacer.pauseAfterFrame(ended)) {
+      break;
+    }
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 // The letter-spacing animation on any window: usable from a plain Win32 program.
@@ -18,12 +19,18 @@ struct TextAnimation {
   COLORREF textColor = 0;
   std::int32_t delay = 5;  // milliseconds from the start of one frame to the next; below 0 is 0
   const std::int32_t* keepGoing = nullptr;  // when set, the run ends before a frame once it is 0
+  // When set, asked before each frame and whenever a message comes in during a pause: the run
+  // ends once it holds (a request to close the caller's own way).
+  std::function<bool()> endWhen;
 };
 
 // Plays the animation on `window`'s client area in `font` and returns when it has ended. Each
 // frame erases the previous one in the button-face colour, is cut at the client area's right
 // edge and reaches the screen before the pause. Meanwhile the thread paints but takes no input:
-// input waits in the queue until the run is over. False when `window` is not a window.
+// input waits in the queue until the run is over. The run ends early, at its next frame or in
+// its pause, when `window` is destroyed or a request to close its top-level window waits
+// (WM_CLOSE, the close command, a click on the close box), which stays queued for the window to
+// act on. False when `window` is not a window.
 bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animation);
 // The same for a font whose typeface name is in the system's code page, as CreateFontIndirectA
 // takes it; the text is UTF-8 all the same.

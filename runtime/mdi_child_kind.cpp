@@ -85,6 +85,11 @@ bool MdiChildKind::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return true;
       }
       return false;
+    case WM_CLOSE:
+      // The closing frame waits for this thread: a menu it tracks (the system menu, a popup)
+      // would otherwise hold it until the user leaves the menu.
+      EndMenu();
+      return false;
     case WM_WINDOWPOSCHANGED:
       OnShownOrHidden(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam)->flags);
       return false;

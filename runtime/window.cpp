@@ -2,8 +2,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "runtime/close_request.h"
 #include "runtime/control_ids.h"
 #include "runtime/dpi.h"
 #include "runtime/fault.h"
@@ -112,6 +114,27 @@ void Window::push(Event event) {
   if (InSendMessage()) {
     PostMessageW(hwnd_, WM_NULL, 0, 0);
   }
+}
+
+bool Window::closeRequested() const {
+  const auto isClose = [](const Event& event) { return event.kind == EventKind::CloseWindow; };
+  if (std::any_of(events_.begin(), events_.end(), isClose)) {
+    return true;
+  }
+  MSG posted;
+  if (PeekMessageW(&posted, hwnd_, kPostedEventMessage, kPostedEventMessage,
+                   PM_NOREMOVE | PM_NOYIELD) &&
+      static_cast<EventKind>(posted.wParam) == EventKind::CloseWindow) {
+    return true;
+  }
+  return CloseRequestWaits(hwnd_, closeField_ ? handle(closeField_) : nullptr);
+}
+
+void Window::dropPresses(int field) {
+  DropWaitingClicks(handle(field));
+  std::erase_if(events_, [field](const Event& event) {
+    return event.kind == EventKind::Accepted && event.field == field;
+  });
 }
 
 void Window::post(EventKind kind, int field) const {

@@ -48,6 +48,14 @@ class Window : private ControlHost {
   void post(EventKind kind, int field = 0) const;
   // The field of the most recent Accepted event taken with nextEvent().
   int acceptedField() const { return acceptedField_; }
+  // Whether a request to close the window waits, taken or not: a CloseWindow event, WM_CLOSE,
+  // the close box or a click on the close field. Asked by long runs on the window's thread.
+  bool closeRequested() const;
+  // Names the field whose press closes the window (its Close button), for closeRequested().
+  void setCloseField(int field) { closeField_ = field; }
+  // Forgets the presses of `field` that came while the thread was busy: its clicks still queued
+  // and its Accepted events not yet taken.
+  void dropPresses(int field);
 
   const WindowDefinition& definition() const { return definition_; }
   // The Win32 handle of a field: 0 the window itself, negative numbers name no window.
@@ -189,6 +197,7 @@ class Window : private ControlHost {
   LPARAM lastSize_ = 0;  // as WM_SIZE and WM_MOVE last reported them
   LPARAM lastPosition_ = 0;
   int acceptedField_ = 0;
+  int closeField_ = 0;
   std::deque<Event> events_;
   std::vector<std::unique_ptr<Control>> controls_;
   bool pixels_ = false;

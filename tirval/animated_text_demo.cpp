@@ -30,6 +30,8 @@ class AnimatedTextManager : public fw::ProcedureWindow {
   fw::Level windowEvent() override {
     const fw::Level level = ProcedureWindow::windowEvent();
     if (event().kind == rt::EventKind::OpenWindow) {
+      // A press of Close, like the close box, ends a run that is playing.
+      window()->setCloseField(animated_text::kClose);
       playBothLines();
     }
     return level;
@@ -52,11 +54,13 @@ class AnimatedTextManager : public fw::ProcedureWindow {
   }
 
  private:
-  // The heading first, then the sample line; each shows itself when its animation ends.
+  // The heading first, then the sample line; each shows itself when its animation ends. Presses
+  // of Animate made meanwhile are dropped rather than played one after another.
   void playBothLines() {
     fx::AnimateControlText(effect_, animated_text::kHeading, initialSpacing_, kStopSpacing, delay_);
     fx::AnimateControlText(effect_, animated_text::kSampleLine, initialSpacing_, kStopSpacing,
                            delay_);
+    window()->dropPresses(animated_text::kAnimate);
   }
 
   fx::TextEffect& effect_;

@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "effects/font_fields.h"
+#include "effects/temporary_bmp_name.h"
+#include "effects/temporary_file.h"
 #include "effects/text_effect.h"
 #include "effects/window_effects.h"
 #include "tests/support/temporary_folder.h"
@@ -107,6 +110,55 @@ TEST_F(PrivateTempFolder, ABmpAlreadyThereIsNeitherTakenNorDeleted) {
   for (const std::string& path : occupied) {
     EXPECT_EQ(ReadFile(path), "someone else's") << path;
   }
+}
+
+// A cmd.exe of its own: ended once it has run, or held suspended, running, until TerminateProcess.
+PROCESS_INFORMATION StartCommand(bool held) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  wchar_t command[] = L"cmd.exe /c exit";
+  const DWORD flags = CREATE_NO_WINDOW | (held ? CREATE_SUSPENDED : 0);
+  if (CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, flags, nullptr, nullptr, &startup,
+                     &started) &&
+      !held) {
+    WaitForSingleObject(started.hProcess, 10000);
+  }
+  return started;
+}
+
+TEST_F(PrivateTempFolder, AtStartTheFilesOfEndedProcessesGoAndAllOthersStay) {
+  const PROCESS_INFORMATION killed = StartCommand(false);
+  ASSERT_NE(killed.hProcess, nullptr);
+  CloseHandle(killed.hThread);
+  CloseHandle(killed.hProcess);  // its id now names no process, as a killed run's does
+  const PROCESS_INFORMATION running = StartCommand(true);
+  ASSERT_NE(running.hProcess, nullptr);
+
+  const std::string left = TemporaryBmpName(killed.dwProcessId, 3);
+  std::vector<std::string> kept = {
+      TemporaryBmpName(running.dwProcessId, 0),
+      TemporaryBmpName(GetCurrentProcessId(), 7),
+      "Bcr1A2B.bmp",  // whose it is cannot be told
+      "Other.bmp",
+  };
+  for (const std::string& name : {left, kept[0], kept[1], kept[2], kept[3]}) {
+    FILE* file = std::fopen((folder_ + "\\" + name).c_str(), "wb");
+    ASSERT_NE(file, nullptr) << name;
+    std::fclose(file);
+  }
+  {
+    WindowEffects live;
+    RemoveStaleTemporaryBmps();
+    kept.push_back(std::string(live.GRADIENTFILE).substr(folder_.size() + 1));
+    std::vector<std::string> files = Files();
+    std::sort(files.begin(), files.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(files, kept);
+  }
+  TerminateProcess(running.hProcess, 0);
+  CloseHandle(running.hThread);
+  CloseHandle(running.hProcess);
 }
 
 TEST_F(PrivateTempFolder, APathTooLongForTheFieldMakesNoFile) {

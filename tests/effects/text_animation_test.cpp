@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,7 +26,7 @@ constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 
-enum Field { kPlain = 1, kBold, kSlanted, kRedLine, kEntry };
+enum Field { kPlain = 1, kBold, kSlanted, kRedLine, kEntry, kClose };
 
 constexpr rt::ControlDefinition kControls[] = {
     {.type = rt::ControlType::String, .label = "?PLAIN", .text = "Plain words", .x = 4, .y = 4},
@@ -56,6 +57,13 @@ constexpr rt::ControlDefinition kControls[] = {
      .y = 4,
      .width = 60,
      .height = 12},
+    {.type = rt::ControlType::Button,
+     .label = "?CLOSE",
+     .text = "Close",
+     .x = 170,
+     .y = 64,
+     .width = 60,
+     .height = 14},
 };
 // A yellow background, so that the button-face erase stands out.
 constexpr rt::WindowDefinition kWindow{.name = "test$animation",
@@ -406,6 +414,109 @@ TEST_F(TextAnimation, EveryFrameReachesTheScreenWhileInputWaits) {
   EXPECT_EQ(entryMidRun, "") << "input was taken during the run";
   test::PumpMessages(50);
   EXPECT_EQ(window.text(kEntry), "x") << "input waits until the run is over";
+}
+
+// A run of about 1,000 frames a second apart, from 999 pixels of spacing down to -1.
+constexpr std::int32_t kLongStart = 999;
+constexpr std::int32_t kLongDelay = 999;
+// Far beyond a run that ends at its next frame, far below one that plays out.
+constexpr DWORD kEndedWithinMs = 5000;
+
+// Runs `request` on another thread once `started` holds, a little into the run.
+std::thread RequestDuringRun(const std::atomic<bool>& started, std::function<void()> request) {
+  return std::thread([&started, request = std::move(request)] {
+    while (!started) {
+      Sleep(5);
+    }
+    Sleep(300);
+    request();
+  });
+}
+
+void SendClose(HWND window) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &ignored);
+}
+
+TEST(TextAnimationOnAnyWindow, ALongRunEndsWhenItsWindowIsAskedToCloseAndTheWindowGoes) {
+  const struct {
+    const char* way;
+    void (*request)(HWND);
+  } cases[] = {
+      {"WM_CLOSE posted", [](HWND w) { PostMessageA(w, WM_CLOSE, 0, 0); }},
+      {"WM_CLOSE sent", SendClose},
+      {"close command", [](HWND w) { PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+  };
+  for (const auto& c : cases) {
+    const HWND window = PlainWindow(0);
+    ASSERT_NE(window, nullptr);
+    test::PumpMessages(20);
+    LOGFONTW font{};
+    font.lfHeight = -20;
+    lstrcpyW(font.lfFaceName, L"Verdana");
+    std::atomic<bool> started = true;  // the run starts with the call
+    std::thread requester = RequestDuringRun(started, [&] { c.request(window); });
+    const DWORD start = GetTickCount();
+    AnimateText(window, font, {.text = "Long", .startSpacing = kLongStart, .delay = kLongDelay});
+    const DWORD took = GetTickCount() - start;
+    requester.join();
+    EXPECT_LT(took, kEndedWithinMs) << c.way;
+    // What is still queued reaches the window, which closes as it always does.
+    EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(window); }, 2000)) << c.way;
+  }
+}
+
+TEST_F(TextAnimation, ALongControlTextRunEndsWhenTheWindowIsAskedToCloseLeavingTheRequest) {
+  window.setCloseField(kClose);
+  const struct {
+    const char* way;
+    std::function<void(const rt::Window&)> request;
+    rt::EventKind next;
+  } cases[] = {
+      {"WM_CLOSE sent", [](const rt::Window& w) { SendClose(w.handle()); },
+       rt::EventKind::CloseWindow},
+      {"WM_CLOSE posted", [](const rt::Window& w) { PostMessageA(w.handle(), WM_CLOSE, 0, 0); },
+       rt::EventKind::CloseWindow},
+      {"close box",
+       [](const rt::Window& w) { PostMessageA(w.handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+       rt::EventKind::CloseWindow},
+      {"posted event", [](const rt::Window& w) { w.post(rt::EventKind::CloseWindow); },
+       rt::EventKind::CloseWindow},
+      {"Close button", [](const rt::Window& w) { PostMessageA(w.handle(kClose), BM_CLICK, 0, 0); },
+       rt::EventKind::Accepted},
+  };
+  for (const auto& c : cases) {
+    RecordingEffect effect;
+    std::thread requester = RequestDuringRun(effect.started, [&] { c.request(window); });
+    const DWORD start = GetTickCount();
+    AnimateControlText(effect, kRedLine, kLongStart, -1, kLongDelay);
+    const DWORD took = GetTickCount() - start;
+    requester.join();
+    EXPECT_LT(took, kEndedWithinMs) << c.way;
+    EXPECT_TRUE(IsWindowVisible(window.handle(kRedLine))) << c.way;
+    // A second line asked to play now does not start.
+    const DWORD second = GetTickCount();
+    AnimateControlText(effect, kRedLine, kLongStart, -1, kLongDelay);
+    EXPECT_LT(GetTickCount() - second, kEndedWithinMs) << c.way;
+    EXPECT_EQ(window.nextEvent().kind, c.next) << c.way;
+  }
+}
+
+TEST_F(TextAnimation, PressesMadeDuringARunAreDroppedWhenAsked) {
+  RecordingEffect effect;
+  const HWND button = window.handle(kClose);
+  std::thread presser = RequestDuringRun(effect.started, [&] {
+    for (int press = 0; press < 10; ++press) {
+      PostMessageA(button, BM_CLICK, 0, 0);
+    }
+    DWORD_PTR ignored = 0;  // a sent press is taken during the run: an Accepted event waits
+    SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &ignored);
+  });
+  AnimateControlText(effect, kRedLine, 60, -1, 20);
+  presser.join();
+  window.dropPresses(kClose);
+  window.post(rt::EventKind::Moved);
+  EXPECT_EQ(window.nextEvent().kind, rt::EventKind::Moved) << "a press came through";
 }
 
 // Wine has no GetGuiResources: fill the GDI handle table to a few hundred free slots instead, so

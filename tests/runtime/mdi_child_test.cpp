@@ -87,6 +87,22 @@ void RunStubbornChild() {
   ++closedChildren;
 }
 
+// A child that opens a menu on its thread as soon as it shows, and leaves it open: a user who
+// went away with the system menu or a shortcut menu of the window open.
+void RunChildWithMenu() {
+  Window child(kChild);
+  Record(child);
+  if (child.nextEvent().kind == EventKind::OpenWindow) {
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, 1, "&Restore");
+    TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, 10, 10, 0, child.handle(), nullptr);
+    DestroyMenu(menu);
+  }
+  while (child.nextEvent().kind != EventKind::CloseWindow) {
+  }
+  ++closedChildren;
+}
+
 std::vector<HWND> ChildrenOf(const Window& frame) {
   std::vector<HWND> children;
   for (HWND child = GetWindow(frame.clientHandle(), GW_CHILD); child;
@@ -271,6 +287,23 @@ TEST_F(MdiChildren, ClosingTheFrameClosesEveryChildOnItsThreadAndWaitsForThem) {
   for (HWND child : children) {
     EXPECT_FALSE(IsWindow(child));
   }
+}
+
+TEST_F(MdiChildren, AChildWithAMenuOpenClosesWithTheFrameAtOnce) {
+  const std::vector<HWND> children = OpenChildren(*frame, 1, RunChildWithMenu);
+  ASSERT_EQ(children.size(), 1u);
+  const DWORD childThread = GetWindowThreadProcessId(children[0], nullptr);
+  ASSERT_TRUE(test::WaitUntil(
+      [&] {
+        GUITHREADINFO info{sizeof info};
+        return GetGUIThreadInfo(childThread, &info) && (info.flags & GUI_INMENUMODE);
+      },
+      3000))
+      << "the menu did not open";
+  // Well within the frame's own wait, which a menu left open would use up.
+  EXPECT_TRUE(CloseApplicationFrame(frame->clientHandle(), 3000));
+  EXPECT_EQ(closedChildren, 1);
+  EXPECT_FALSE(IsWindow(children[0]));
 }
 
 TEST_F(MdiChildren, ChildThatWillNotCloseHoldsTheFrameOnlyForAWhile) {

@@ -254,6 +254,125 @@ TEST(TirvalAnimatedText, PlaysTheHeadingThenTheSampleLineAgainOnAnimateAndCloses
   EXPECT_TRUE(program.waitForExit(10000));
 }
 
+// The Animated Text window opened from the frame's menu, its opening run over and its next runs
+// set to start at `startSpacing` and pause `delay` milliseconds between frames.
+HWND OpenAnimatedText(test::LaunchedProgram& program, HWND frame, int startSpacing, int delay) {
+  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(main_frame::kAnimatedText), 0);
+  HWND demo = program.findWindow("Animated Text");
+  if (!demo) {
+    return nullptr;
+  }
+  LineWatch(demo).follow();
+  const auto set = [&](int field, int value) {
+    const std::string text = std::to_string(value);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(GetDlgItem(demo, rt::ControlId(field)), WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 5000, &ignored);
+  };
+  set(rt::FieldOf(tirval::kAnimatedTextWindow, "?INITIALSPACING"), startSpacing);
+  set(rt::FieldOf(tirval::kAnimatedTextWindow, "?DELAY"), delay);
+  return demo;
+}
+
+void PressAnimate(HWND demo) {
+  PostMessageA(GetDlgItem(demo, rt::ControlId(animated_text::kAnimate)), BM_CLICK, 0, 0);
+}
+
+bool HeadingHidden(HWND demo) {
+  return !IsWindowVisible(GetDlgItem(demo, rt::ControlId(animated_text::kHeading)));
+}
+
+// A started tirval with its frame found, closed at the end as a user closes it.
+class TirvalAnimatedTextRuns : public testing::Test {
+ protected:
+  void SetUp() override {
+    frame = program.findWindow(kFrameTitle);
+    ASSERT_NE(frame, nullptr);
+  }
+  void TearDown() override {
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(program.waitForExit(10000));
+  }
+
+  const PrivateTemp temp;  // before the program starts: it inherits TMP
+  test::LaunchedProgram program{gTirval};
+  HWND frame = nullptr;
+};
+
+TEST_F(TirvalAnimatedTextRuns, ARunOfAThousandSecondsEndsWhenTheWindowIsClosedAndTheWindowGoes) {
+  const struct {
+    const char* way;
+    void (*close)(HWND demo);
+  } ways[] = {
+      {"WM_CLOSE sent from another process",
+       [](HWND demo) {
+         DWORD_PTR ignored = 0;
+         SendMessageTimeoutA(demo, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &ignored);
+       }},
+      {"WM_CLOSE posted", [](HWND demo) { PostMessageA(demo, WM_CLOSE, 0, 0); }},
+      {"close box", [](HWND demo) { PostMessageA(demo, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"Close button",
+       [](HWND demo) {
+         PostMessageA(GetDlgItem(demo, rt::ControlId(animated_text::kClose)), BM_CLICK, 0, 0);
+       }},
+  };
+  for (const auto& way : ways) {
+    HWND demo = OpenAnimatedText(program, frame, 999, 999);
+    ASSERT_NE(demo, nullptr) << way.way;
+    PressAnimate(demo);
+    ASSERT_TRUE(test::WaitUntil([&] { return HeadingHidden(demo); }, 5000)) << way.way;
+    Sleep(300);
+    way.close(demo);
+    // The run would take about half an hour; ended at its next frame, it takes a second.
+    EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }, 3000)) << way.way;
+    EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(frame) != FALSE; }, 3000));
+  }
+}
+
+TEST_F(TirvalAnimatedTextRuns, PressesOfAnimateDuringARunDoNotQueueRuns) {
+  // About 40 frames 20 ms apart for each line.
+  HWND demo = OpenAnimatedText(program, frame, 40, 20);
+  ASSERT_NE(demo, nullptr);
+  PressAnimate(demo);
+  ASSERT_TRUE(test::WaitUntil([&] { return HeadingHidden(demo); }, 5000));
+  for (int press = 0; press < 10; ++press) {
+    PressAnimate(demo);
+  }
+  // Runs are told apart by the heading hiding as each starts; ten queued runs would take 20 s.
+  int runs = 1;
+  bool hidden = true;
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 8000) {
+    Sleep(2);
+    const bool now = HeadingHidden(demo);
+    runs += now && !hidden;
+    hidden = now;
+  }
+  EXPECT_LE(runs, 2) << "one run for each press made during the first";
+  PostMessageA(GetDlgItem(demo, rt::ControlId(animated_text::kClose)), BM_CLICK, 0, 0);
+  EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }));
+}
+
+TEST(TirvalTemporaryFile, TheFileOfAKilledRunGoesWhenTheProgramNextStarts) {
+  PrivateTemp temp;
+  {
+    test::LaunchedProgram killed(gTirval);
+    HWND frame = killed.findWindow(kFrameTitle);
+    ASSERT_NE(frame, nullptr);
+    PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(main_frame::kAnimatedText), 0);
+    ASSERT_NE(killed.findWindow("Animated Text"), nullptr);
+    ASSERT_EQ(temp.count("Bcr*.bmp"), 1);
+    killed.kill();
+  }
+  ASSERT_EQ(temp.count("Bcr*.bmp"), 1) << "a killed run cannot delete its file";
+  test::LaunchedProgram next(gTirval);
+  HWND frame = next.findWindow(kFrameTitle);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(temp.count("Bcr*.bmp"), 0);
+  PostMessageA(frame, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(next.waitForExit(10000));
+}
+
 using namespace tirval::of2000_border;
 
 // The Office 2000 Style demo, opened from the Demo menu.
