@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "effects/bmp_layout.h"
+#include "effects/containing_folder.h"
 #include "effects/device_name.h"
 #include "effects/name_conversion.h"
 #include "runtime/dpi.h"
@@ -70,21 +71,6 @@ DWORD LastErrorOr(DWORD fallback) {
   return error != ERROR_SUCCESS ? error : fallback;
 }
 
-// The folder `path` lies in, as a full path, where a file written in its place is made first.
-std::optional<std::wstring> FolderOf(const std::wstring& path) {
-  std::wstring full(MAX_PATH, L'\0');
-  wchar_t* namePart = nullptr;
-  const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full.data(), &namePart);
-  if (length == 0) {
-    return std::nullopt;
-  }
-  if (length >= MAX_PATH || !namePart) {
-    SetLastError(ERROR_FILENAME_EXCED_RANGE);
-    return std::nullopt;
-  }
-  return full.substr(0, static_cast<std::size_t>(namePart - full.data()));
-}
-
 // Writes the parts one after the other into `file`, and onto the disk before the file takes its
 // name, so that after a power cut the name never holds a file whose bytes were still in memory.
 // Returns ERROR_SUCCESS or the failure's error code.
@@ -117,7 +103,7 @@ DWORD WriteWholeFile(const std::wstring& path,
     return GetLastError();
   }
   existing.reset();  // an open handle, even our own, would stop the replace
-  const std::optional<std::wstring> folder = FolderOf(path);
+  const std::optional<std::wstring> folder = ContainingFolder(path);
   if (!folder) {
     return GetLastError();
   }
