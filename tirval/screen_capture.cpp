@@ -9,8 +9,8 @@
 
 #include "effects/bmp_layout.h"
 #include "effects/capture.h"
-#include "effects/error_text.h"
 #include "effects/device_name.h"
+#include "effects/error_text.h"
 #include "effects/name_conversion.h"
 #include "effects/window_effects.h"
 #include "framework/procedure_window.h"
@@ -25,8 +25,8 @@ constexpr char kCaption[] = "Screen Capture";
 
 // Whether `path` is a file that holds something other than a BMP picture. Judged by its first two
 // bytes, "BM", rather than by its extension: the name is only what the user typed, the contents
-// are what a capture would destroy. A file that cannot be read is not judged here; the capture
-// itself then fails and says why.
+// are what a capture would destroy. An empty file holds nothing to lose; a file that cannot be
+// read is not judged here, the capture itself then fails and says why.
 bool HoldsSomethingElse(const std::wstring& path) {
   const rt::File file(CreateFileW(path.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -36,7 +36,7 @@ bool HoldsSomethingElse(const std::wstring& path) {
   }
   char start[2] = {};
   DWORD read = 0;
-  return ReadFile(file.get(), start, sizeof start, &read, nullptr) &&
+  return ReadFile(file.get(), start, sizeof start, &read, nullptr) && read > 0 &&
          !(read == 2 && start[0] == 'B' && start[1] == 'M');
 }
 
