@@ -35,11 +35,15 @@ std::array<std::uint8_t, kFileHeaderSize> FileHeader(const Layout& layout) {
 }
 
 std::string CaptureFileName(std::string_view name) {
-  std::string_view kept = FirstCharacters(name, kMaxFileNameLength);
+  std::string_view kept = name;
   while (!kept.empty() && kept.back() == ' ') {
     kept.remove_suffix(1);
   }
   return std::string(kept);
+}
+
+bool FitsCaptureFileName(std::string_view name) {
+  return FirstCharacters(name, kMaxFileNameLength).size() == name.size();
 }
 
 }  // namespace fx::bmp

@@ -41,7 +41,11 @@ constexpr std::int32_t WholeWindowCaptureWidth(std::int32_t windowWidth) {
   return windowWidth % 4 == 3 ? windowWidth + 1 : windowWidth;
 }
 
-// The name a capture is written under (UTF-8): cut to 255 characters, without trailing blanks.
+// The name a capture is written under (UTF-8): the name given, without trailing blanks.
 std::string CaptureFileName(std::string_view name);
+
+// Whether a capture's name has at most 255 characters; a longer one is refused rather than cut,
+// since its first 255 characters would name another file.
+bool FitsCaptureFileName(std::string_view name);
 
 }  // namespace fx::bmp

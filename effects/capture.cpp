@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "effects/bmp_layout.h"
+#include "effects/containing_folder.h"
+#include "effects/device_name.h"
 #include "effects/name_conversion.h"
 #include "runtime/dpi.h"
 #include "runtime/handles.h"
@@ -69,32 +71,60 @@ DWORD LastErrorOr(DWORD fallback) {
   return error != ERROR_SUCCESS ? error : fallback;
 }
 
-// Writes the parts one after the other into a new or emptied file; a file that could not be
-// written whole is deleted, so that no half-written capture is taken for a whole one. Returns
-// ERROR_SUCCESS or the failure's error code.
-DWORD WriteWholeFile(const std::wstring& path,
-                     std::initializer_list<std::span<const std::uint8_t>> parts) {
-  rt::File file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) {
-    return GetLastError();
-  }
-  const auto abandon = [&](DWORD error) {
-    file.reset();
-    DeleteFileW(path.c_str());
-    return error;
-  };
+// Writes the parts one after the other into `file`, and onto the disk before the file takes its
+// name, so that after a power cut the name never holds a file whose bytes were still in memory.
+// Returns ERROR_SUCCESS or the failure's error code.
+DWORD WriteParts(HANDLE file, std::initializer_list<std::span<const std::uint8_t>> parts) {
   for (const std::span<const std::uint8_t> part : parts) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(part.size());
-    if (!WriteFile(file.get(), part.data(), size, &written, nullptr)) {
-      return abandon(GetLastError());
+    if (!WriteFile(file, part.data(), size, &written, nullptr)) {
+      return GetLastError();
     }
     if (written != size) {
-      return abandon(ERROR_DISK_FULL);  // a short write without an error: no room left
+      return ERROR_DISK_FULL;  // a short write without an error: no room left
     }
   }
-  return ERROR_SUCCESS;
+  return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
+}
+
+// Writes the parts as the whole of the file `path`. They go into a new file beside it first,
+// which takes the name only once it is complete: a write that fails (a full disk, a file in use)
+// leaves an older file of that name exactly as it was, and no half-written capture behind.
+// Returns ERROR_SUCCESS or the failure's error code.
+DWORD WriteWholeFile(const std::wstring& path,
+                     std::initializer_list<std::span<const std::uint8_t>> parts) {
+  // Opened first so that a folder, a file in use or a read-only file is refused with its own
+  // reason before anything is written; a file not there yet is made below.
+  rt::File existing(CreateFileW(path.c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr));
+  if (!existing && GetLastError() != ERROR_FILE_NOT_FOUND) {
+    return GetLastError();
+  }
+  existing.reset();  // an open handle, even our own, would stop the replace
+  const std::optional<std::wstring> folder = ContainingFolder(path);
+  if (!folder) {
+    return GetLastError();
+  }
+  wchar_t temporary[MAX_PATH];
+  if (GetTempFileNameW(folder->c_str(), L"cap", 0, temporary) == 0) {
+    return GetLastError();
+  }
+  DWORD error = ERROR_SUCCESS;
+  {
+    const rt::File file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    error = file ? WriteParts(file.get(), parts) : GetLastError();
+  }
+  if (error == ERROR_SUCCESS &&
+      !MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = GetLastError();
+  }
+  if (error != ERROR_SUCCESS) {
+    DeleteFileW(temporary);
+  }
+  return error;
 }
 
 // The screen's pixel format, with its colour table or bit fields, as GetDIBits reports it for a
@@ -179,19 +209,28 @@ DWORD WriteBmp(const CapturedPixels& captured, const std::wstring& path) {
   return WriteWholeFile(path, {headers, {captured.rows, captured.layout.imageSize}});
 }
 
-// Checks a capture's file name, window and size, then copies its pixels into `captured`; `path`
-// becomes the file's wide name. Returns ERROR_SUCCESS or the failure's error code.
-DWORD CopyArea(HWND window, CaptureArea area, int width, int height, std::string_view fileName,
-               std::wstring& path, CapturedPixels& captured) {
+// The wide name a capture is written under. Returns ERROR_SUCCESS or the failure's error code:
+// a name that reaches a device, or one too long to be written whole, is refused, never cut short
+// into the name of another file.
+DWORD CapturePath(std::string_view fileName, std::wstring& path) {
   const std::string name = bmp::CaptureFileName(fileName);
-  if (name.empty()) {
+  if (name.empty() || NamesDevice(name)) {
     return ERROR_INVALID_NAME;
+  }
+  if (!bmp::FitsCaptureFileName(name)) {
+    return ERROR_FILENAME_EXCED_RANGE;
   }
   std::optional<std::wstring> wide = WideName(name);
   if (!wide) {
     return GetLastError();
   }
   path = std::move(*wide);
+  return ERROR_SUCCESS;
+}
+
+// Checks a capture's window and size, then copies its pixels into `captured`. Returns
+// ERROR_SUCCESS or the failure's error code.
+DWORD CopyArea(HWND window, CaptureArea area, int width, int height, CapturedPixels& captured) {
   if (!IsWindow(window)) {
     return ERROR_INVALID_WINDOW_HANDLE;
   }
@@ -209,8 +248,11 @@ DWORD CopyArea(HWND window, CaptureArea area, int width, int height, std::string
 // Returns ERROR_SUCCESS or the failure's error code.
 DWORD Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName) {
   std::wstring path;
+  if (const DWORD error = CapturePath(fileName, path); error != ERROR_SUCCESS) {
+    return error;
+  }
   CapturedPixels captured;
-  const DWORD error = CopyArea(window, area, width, height, fileName, path, captured);
+  const DWORD error = CopyArea(window, area, width, height, captured);
   return error != ERROR_SUCCESS ? error : WriteBmp(captured, path);
 }
 
@@ -245,13 +287,14 @@ bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_vi
 
 rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,
                                               std::string_view fileName) {
-  std::wstring path;
   CapturedPixels captured;
-  if (!Succeeded(CopyArea(window, CaptureArea::Client, width, height, fileName, path, captured))) {
+  if (!Succeeded(CopyArea(window, CaptureArea::Client, width, height, captured))) {
     return {};
   }
-  // The pixels are kept even when the file cannot be written; the write's error is left set.
-  Succeeded(WriteBmp(captured, path));
+  // The pixels are kept even when the file cannot be written; the failure's error is left set.
+  std::wstring path;
+  const DWORD error = CapturePath(fileName, path);
+  Succeeded(error != ERROR_SUCCESS ? error : WriteBmp(captured, path));
   return std::move(captured.bitmap);
 }
 

@@ -7,13 +7,15 @@
 #include "runtime/handles.h"
 
 // Captures of what the screen shows of a window into uncompressed BMP files (effects/bmp_layout.h),
-// for any Win32 window. The file name is UTF-8; it loses its trailing blanks and is cut to 255
-// characters; an existing file of that name is replaced. A capture that returns false has written
-// nothing: a file it could not finish is deleted, and every handle and memory block it took is
-// released. GetLastError then tells why: the code the failing call set (ERROR_PATH_NOT_FOUND,
-// ERROR_SHARING_VIOLATION …), ERROR_INVALID_NAME for a name that is empty or holds a NUL,
-// ERROR_NO_UNICODE_TRANSLATION for one that is not UTF-8, ERROR_INVALID_WINDOW_HANDLE for a window
-// that is not one, and ERROR_INVALID_PARAMETER when there is nothing to capture.
+// for any Win32 window. The file name is UTF-8 and loses its trailing blanks; an existing file of
+// that name is replaced only once the new one is complete. A capture that returns false has
+// written nothing: an older file of that name is left byte for byte, no half-written file stays
+// behind, and every handle and memory block it took is released. GetLastError then tells why: the
+// code the failing call set (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION …), ERROR_INVALID_NAME
+// for a name that is empty, holds a NUL or names a device (NUL, COM1, "\\.\…"),
+// ERROR_FILENAME_EXCED_RANGE for one longer than 255 characters, ERROR_NO_UNICODE_TRANSLATION for
+// one that is not UTF-8, ERROR_INVALID_WINDOW_HANDLE for a window that is not one, and
+// ERROR_INVALID_PARAMETER when there is nothing to capture.
 namespace fx {
 
 enum class CaptureArea {
@@ -32,7 +34,7 @@ bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_vi
 
 // Captures like CaptureClientPixelsToBmp and keeps the pixels: returns them as a bitmap (a DIB
 // section in the screen's format) that shows what the file holds without reading it back, even
-// when the file could not be written. Empty when nothing was captured or the name is empty.
+// when the file could not be written or the name is refused. Empty when nothing was captured.
 rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,
                                               std::string_view fileName);
 

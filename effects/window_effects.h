@@ -13,7 +13,9 @@ namespace fx {
 // names, given and kept, are UTF-8.
 class WindowEffects {
  public:
-  // All fields cleared, then the temporary file made and named in GRADIENTFILE.
+  // All fields cleared, then the temporary file made and named in GRADIENTFILE. GRADIENTFILE stays
+  // empty when no file can be made or its path does not fit the field (GetLastError tells why): a
+  // path cut to fit would name another file.
   WindowEffects();
   // Deletes the temporary file.
   ~WindowEffects();
@@ -60,7 +62,7 @@ class WindowEffects {
 
   // Paints a two-colour gradient over the current window's client area, saves it into
   // GRADIENTFILE and makes it the window's wallpaper (named GRADIENTFILE), so that it repaints by
-  // itself; the wallpaper shows even when the file could not be written.
+  // itself; the wallpaper shows even when the file could not be written or GRADIENTFILE is empty.
   virtual void GradientFill(std::int16_t style, std::int32_t fromColor, std::int32_t toColor);
 
   std::int32_t BDOEFFECT;  // the animation runs only while non-zero

@@ -11,4 +11,10 @@ void ShowMessage(std::string_view text, std::string_view caption, MessageIcon ic
               MB_OK | (icon == MessageIcon::Exclamation ? MB_ICONEXCLAMATION : 0));
 }
 
+bool AskYesNo(std::string_view question, std::string_view caption) {
+  const Window* current = CurrentWindow();
+  return MessageBoxW(current ? current->handle() : nullptr, Widen(question).c_str(),
+                     Widen(caption).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 }  // namespace rt

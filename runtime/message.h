@@ -12,4 +12,8 @@ enum class MessageIcon { None, Exclamation };
 void ShowMessage(std::string_view text, std::string_view caption,
                  MessageIcon icon = MessageIcon::Exclamation);
 
+// Asks `question` in a message box with Yes and No buttons, owned like ShowMessage's; true when
+// the user answered Yes. Used before something that cannot be undone.
+bool AskYesNo(std::string_view question, std::string_view caption);
+
 }  // namespace rt

@@ -12,6 +12,7 @@
 #include "framework/procedure_window.h"
 #include "framework/window_resizer.h"
 #include "runtime/message.h"
+#include "tirval/copy_refusal.h"
 #include "tirval/copy_window_definition.h"
 #include "tirval/shell_copy_result.h"
 #include "tirval/shell_path_list.h"
@@ -54,14 +55,18 @@ class CopyWindowManager : public fw::ProcedureWindow {
   }
 
  private:
-  // Hands the copy to the shell, which shows its own progress and questions, and tells the user
-  // when it failed, and why, or was stopped.
+  // Hands the copy of one file to the shell, which shows its own progress and questions, and tells
+  // the user when it was refused or failed, and why, or was stopped.
   void copy() {
     window()->update();
     const std::optional<std::wstring> from = ShellPathList(source_);
     const std::optional<std::wstring> to = from ? ShellPathList(destination_) : std::nullopt;
     if (!to) {
       tellError(fx::ErrorText(GetLastError()));
+      return;
+    }
+    if (const std::optional<std::string> refusal = CopyRefusal(*from, *to)) {
+      tellError(*refusal);
       return;
     }
     SHFILEOPSTRUCTW operation{};

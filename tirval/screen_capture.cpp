@@ -4,23 +4,41 @@
 #include <shellapi.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "effects/bmp_layout.h"
 #include "effects/capture.h"
+#include "effects/device_name.h"
 #include "effects/error_text.h"
-#include "effects/utf8_cut.h"
+#include "effects/name_conversion.h"
 #include "effects/window_effects.h"
 #include "framework/procedure_window.h"
+#include "runtime/handles.h"
 #include "runtime/message.h"
-#include "runtime/wide_text.h"
 #include "tirval/screen_capture_definition.h"
 
 namespace tirval {
 namespace {
 
-// The entry's variable holds at most 63 characters, as its picture lets the user type.
-constexpr std::size_t kCaptureFileLength = 63;
+constexpr char kCaption[] = "Screen Capture";
+
+// Whether `path` is a file that holds something other than a BMP picture. Judged by its first two
+// bytes, "BM", rather than by its extension: the name is only what the user typed, the contents
+// are what a capture would destroy. An empty file holds nothing to lose; a file that cannot be
+// read is not judged here, the capture itself then fails and says why.
+bool HoldsSomethingElse(const std::wstring& path) {
+  const rt::File file(CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
+    return false;
+  }
+  char start[2] = {};
+  DWORD read = 0;
+  return ReadFile(file.get(), start, sizeof start, &read, nullptr) && read > 0 &&
+         !(read == 2 && start[0] == 'B' && start[1] == 'M');
+}
 
 class ScreenCaptureManager : public fw::ProcedureWindow {
  public:
@@ -53,21 +71,29 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
 
  private:
   // Captures into the file the entry names now, even if it was never left, and opens the file
-  // with the shell. When the file could not be written the user is told why, and nothing is
-  // opened: an older file of that name is not the new capture.
+  // with the shell. A file of that name that is not a picture is replaced only when the user says
+  // so. When the file could not be written the user is told why, and nothing is opened: an older
+  // file of that name is not the new capture.
   void captureAndOpen(HWND source, fx::CaptureArea area) {
     window()->update();
-    captureFile_.resize(fx::FirstCharacters(captureFile_, kCaptureFileLength).size());
     const std::string written = fx::bmp::CaptureFileName(captureFile_);
-    if (fx::CaptureToBmp(source, area, written)) {
-      ShellExecuteW(window()->handle(), L"open", rt::Widen(written).c_str(), L"", L"",
-                    SW_SHOWNORMAL);
-    } else {
-      const DWORD error = GetLastError();
-      rt::ShowMessage(
-          "The file \"" + captureFile_ + "\" could not be written.\n\n" + fx::ErrorText(error),
-          "Screen Capture");
+    const std::optional<std::wstring> path = fx::WideName(written);
+    if (path && !fx::NamesDevice(written) && HoldsSomethingElse(*path) &&
+        !rt::AskYesNo(
+            "The file \"" + captureFile_ + "\" is not a picture. Replace it with the capture?",
+            kCaption)) {
+      return;
     }
+    if (fx::CaptureToBmp(source, area, written)) {
+      ShellExecuteW(window()->handle(), L"open", path->c_str(), L"", L"", SW_SHOWNORMAL);
+      return;
+    }
+    const DWORD error = GetLastError();
+    const std::string reason = fx::NamesDevice(written)
+                                   ? std::string("The name is a device's, not a file's.")
+                                   : fx::ErrorText(error);
+    rt::ShowMessage("The file \"" + captureFile_ + "\" could not be written.\n\n" + reason,
+                    kCaption);
   }
 
   std::string& captureFile_;

@@ -76,9 +76,7 @@ TEST(BmpLayout, WholeWindowCapturesWidenOnlyARemainderOfThree) {
   }
 }
 
-TEST(BmpLayout, CaptureFileNamesLoseTrailingBlanksAndStopAt255Characters) {
-  const std::string long300 = "C:\\captures\\" + std::string(288, 'a');
-  const std::string blanksAt250 = std::string(250, 'b') + std::string(20, ' ') + "tail";
+TEST(BmpLayout, CaptureFileNamesLoseTrailingBlanksOnly) {
   struct Case {
     std::string name, written;
   };
@@ -89,16 +87,37 @@ TEST(BmpLayout, CaptureFileNamesLoseTrailingBlanksAndStopAt255Characters) {
       {"my cap.bmp", "my cap.bmp"},
       {"   ", ""},
       {"", ""},
-      {"cap.bmp\t", "cap.bmp\t"},  // only blanks are removed
-      {long300, long300.substr(0, 255)},
-      {std::string(255, 'c'), std::string(255, 'c')},
-      // Cut in the middle of blanks: the name still does not end in one.
-      {blanksAt250, std::string(250, 'b')},
-      // Characters, not bytes: each of these takes three.
-      {std::string(254, 'c') + "画像.bmp", std::string(254, 'c') + "画"},
+      {"cap.bmp\t", "cap.bmp\t"},                      // only blanks are removed
+      {std::string(300, 'c'), std::string(300, 'c')},  // never cut: see FitsCaptureFileName
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CaptureFileName(c.name), c.written) << '"' << c.name << '"';
+  }
+}
+
+TEST(BmpLayout, CaptureFileNamesFitUpTo255Characters) {
+  std::string cjk255;
+  for (int i = 0; i < 255; ++i) {
+    cjk255 += "画";
+  }
+  struct Case {
+    std::string name;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"cap.bmp", true},
+      {"", true},
+      {std::string(255, 'c'), true},
+      {std::string(256, 'c'), false},
+      {"C:\\captures\\" + std::string(288, 'a'), false},
+      // Characters, not bytes: each of these takes three.
+      {std::string(253, 'c') + "画像", true},
+      {std::string(254, 'c') + "画像", false},
+      {cjk255, true},  // 765 bytes
+      {cjk255 + "画", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitsCaptureFileName(c.name), c.fits) << c.name.size() << " bytes";
   }
 }
 

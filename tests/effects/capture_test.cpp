@@ -229,16 +229,16 @@ TEST_F(Capture, AnExistingFileIsReplacedWhole) {
   EXPECT_TRUE(ShowsPattern(*image, 0, 0, kPatternWidth, kPatternHeight));
 }
 
-TEST_F(Capture, NamesLoseTrailingBlanksAndAreCutTo255Characters) {
+TEST_F(Capture, NamesLoseTrailingBlanksAndAreWrittenWholeUpTo255Characters) {
   test::PatternWindow window(40, 40, 30, 20);
-  const std::string long300 = folder.file(std::string(300 - folder.path().size() - 1, 'n'));
-  ASSERT_EQ(long300.size(), 300u);
+  const std::string long255 = folder.file(std::string(255 - folder.path().size() - 1, 'n'));
+  ASSERT_EQ(long255.size(), 255u);
   struct Case {
     std::string name, written;
   };
   const Case cases[] = {
       {folder.file("blanks.bmp   "), "blanks.bmp"},
-      {long300, long300.substr(folder.path().size() + 1, 255 - folder.path().size() - 1)},
+      {long255, long255.substr(folder.path().size() + 1)},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(CaptureToBmp(window.handle(), CaptureArea::Client, c.name)) << c.name;
@@ -248,6 +248,20 @@ TEST_F(Capture, NamesLoseTrailingBlanksAndAreCutTo255Characters) {
     EXPECT_TRUE(ShowsPattern(*image, 0, 0, 30, 20));
     DeleteFileA(folder.file(c.written).c_str());
   }
+}
+
+TEST_F(Capture, ALongerNameIsRefusedNotCutIntoTheNameOfAnotherFile) {
+  test::PatternWindow window(40, 40, 30, 20);
+  const std::string long300 = folder.file(std::string(300 - folder.path().size() - 1, 'n'));
+  ASSERT_EQ(long300.size(), 300u);
+  // The file its first 255 characters name, which a cut name would have replaced.
+  const std::string cut = long300.substr(0, 255);
+  WriteText(cut, "another file");
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Client, long300));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+  EXPECT_EQ(folder.fileNames(), std::vector<std::string>{cut.substr(folder.path().size() + 1)});
+  EXPECT_EQ(ReadText(cut), "another file");
 }
 
 TEST_F(Capture, AUnicodeNameIsWrittenExactlyAsGivenWhateverTheCodePage) {
@@ -300,6 +314,12 @@ TEST_F(Capture, ANameThatCannotBeWrittenLeavesEverythingAsItWas) {
       // Not written under another name: "a.bmp" alone, or U+FFFD in place of the bad byte.
       {"a NUL inside", folder.file(std::string("a.bmp\0.txt", 10)), ERROR_INVALID_NAME},
       {"not UTF-8", folder.file("caf\xE9.bmp"), ERROR_NO_UNICODE_TRANSLATION},
+      // Devices, not files: a port would be written to, the others swallow it all.
+      {"a serial port", "COM1", ERROR_INVALID_NAME},
+      {"the null device", "NUL", ERROR_INVALID_NAME},
+      {"the null device with an extension", folder.file("NUL.bmp"), ERROR_INVALID_NAME},
+      {"a device in small letters", "aux", ERROR_INVALID_NAME},
+      {"a device path", "\\\\.\\COM1", ERROR_INVALID_NAME},
   };
   if (ReadOnlyIsEnforced(readOnly)) {
     cases.push_back({"read-only file", readOnly, ERROR_ACCESS_DENIED});
@@ -317,6 +337,28 @@ TEST_F(Capture, ANameThatCannotBeWrittenLeavesEverythingAsItWas) {
   EXPECT_TRUE(ReadText(readOnly) == older);
   EXPECT_TRUE(ReadText(inUse) == older);
   EXPECT_FALSE(Exists(folder.file("missing")));
+}
+
+TEST_F(Capture, AFileThatCannotBeReplacedIsKeptByteForByteAndNothingIsLeftBeside) {
+  test::PatternWindow window(40, 40, 30, 20);
+  const std::string path = folder.file("cap.bmp");
+  std::string older(70000, '\0');  // longer than the capture, and not text
+  for (std::size_t i = 0; i < older.size(); ++i) {
+    older[i] = static_cast<char>(i * 7);
+  }
+  WriteText(path, older);
+  {
+    // Open for reading and writing by anyone, but never to be deleted or replaced: the new
+    // capture is written in full and fails only at the very end.
+    const rt::File held(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Client, path));
+    EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+  }
+  EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cap.bmp"});
+  EXPECT_TRUE(ReadText(path) == older);
 }
 
 TEST_F(Capture, AWindowWithNothingToCaptureWritesNothing) {

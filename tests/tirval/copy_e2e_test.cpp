@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/control_ids.h"
@@ -149,6 +150,79 @@ TEST_F(TirvalCopy, MissingSourceSaysErrorAndWhy) {
       "exist.");
   EXPECT_TRUE(IsWindow(window));
   EXPECT_EQ(test::WindowText(control(kSource)), folder + "\\no such file.txt");
+}
+
+// A folder of three files, where a name read as a wildcard would copy more than one.
+class TirvalCopyOneOfThree : public TirvalCopy {
+ protected:
+  void SetUp() override {
+    TirvalCopy::SetUp();
+    for (const auto& [name, contents] : {std::pair{L"画像.txt", "picture"},
+                                         std::pair{L"ab.txt", "ab"}, std::pair{L"xy.txt", "xy"}}) {
+      ASSERT_TRUE(files.write(name, contents));
+    }
+  }
+
+  // Whether anything at all, file or folder, is at `path`.
+  static bool Exists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+
+  const test::UnicodeFolder files{program.folder(), L"files"};
+  const test::UnicodeFolder target{program.folder(), L"into"};
+};
+
+TEST_F(TirvalCopyOneOfThree, CopiesExactlyTheOneFileNamedUnderTheNameGiven) {
+  type(kSource, files.file(L"画像.txt"));
+  type(kDestination, target.file(L"copy.txt"));
+  press(kCopy);
+  ASSERT_TRUE(test::WaitUntil([&] { return !target.fileNames().empty(); }, 5000));
+  EXPECT_TRUE(staysQuiet());
+  EXPECT_EQ(target.fileNames(), std::vector<std::wstring>{L"copy.txt"}) << "a file, not a folder";
+  const std::vector<std::uint8_t> copied = target.bytes(L"copy.txt");
+  EXPECT_EQ(std::string(copied.begin(), copied.end()), "picture");
+}
+
+TEST_F(TirvalCopyOneOfThree, WildcardsAndFoldersAreRefusedAndNothingIsCopied) {
+  const std::string wildcards =
+      "Error\n\nA file name cannot hold * or ?. Name exactly one file to copy, and its "
+      "destination.";
+  struct Case {
+    std::wstring source, destination;
+    std::string message;
+  };
+  const Case cases[] = {
+      {files.file(L"*.txt"), target.file(L"copy.txt"), wildcards},
+      {files.file(L"?.txt"), target.file(L"copy.txt"), wildcards},
+      {files.file(L"??.txt"), target.path(), wildcards},
+      {files.file(L"ab.txt"), target.file(L"*.txt"), wildcards},
+      {files.path(), target.path(),
+       "Error\n\nThe source is a folder. Name exactly one file to copy."},
+  };
+  for (const Case& c : cases) {
+    type(kSource, c.source);
+    type(kDestination, c.destination);
+    press(kCopy);
+    answerMessage(c.message);
+    EXPECT_TRUE(staysQuiet());
+    EXPECT_TRUE(target.fileNames().empty());
+    EXPECT_FALSE(Exists(target.file(L"copy.txt"))) << "not even a folder of that name";
+    EXPECT_FALSE(Exists(target.file(L"files")));
+  }
+  EXPECT_TRUE(IsWindow(window));
+}
+
+TEST_F(TirvalCopyOneOfThree, ADestinationInAMissingFolderIsRefusedAndNoFolderIsMade) {
+  const std::wstring missing = target.file(L"missing");
+  for (const std::wstring& destination : {missing + L"\\ab.txt", missing + L"\\"}) {
+    type(kSource, files.file(L"ab.txt"));
+    type(kDestination, destination);
+    press(kCopy);
+    answerMessage("Error\n\nThe destination folder does not exist.");
+    EXPECT_TRUE(staysQuiet());
+    EXPECT_FALSE(Exists(missing));
+  }
+  EXPECT_TRUE(target.fileNames().empty());
 }
 
 TEST_F(TirvalCopy, PathsOf127CharactersAreCopied) {

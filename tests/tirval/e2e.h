@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "tests/support/temporary_folder.h"
 
@@ -40,5 +41,15 @@ class PrivateTemp {
   const test::TemporaryFolder folder_;
   std::string saved_;
 };
+
+// The system's own text for an error code, without the line break it ends with: what the demos
+// show as a failure's reason.
+inline std::string SystemText(DWORD code) {
+  char text[512] = {};
+  std::string_view message(
+      text, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                           code, 0, text, sizeof text, nullptr));
+  return std::string(message.substr(0, message.find_last_not_of(" \r\n") + 1));
+}
 
 }  // namespace test

@@ -216,4 +216,74 @@ TEST_F(GradientDemo, ConfirmedColoursShowInTheirSwatchesAndTheGradientCancelledO
   EXPECT_EQ(swatch(kFromSwatch), kBlue);
 }
 
+// TMP names a folder whose path leaves no room for the gradient file's name in the effects'
+// 128-byte field, before the program starts and inherits it.
+class GradientDemoWithoutItsFile : public testing::Test {
+ protected:
+  static std::string DeepFolderAsTmp(const std::string& parent) {
+    std::string deep = parent + "\\";
+    deep.append(130 - deep.size(), 'd');
+    EXPECT_TRUE(CreateDirectoryA(deep.c_str(), nullptr)) << deep;
+    SetEnvironmentVariableA("TMP", deep.c_str());
+    return deep;
+  }
+  // How many files (not folders) lie directly in `folder`.
+  static int FilesIn(const std::string& folder) {
+    int files = 0;
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        files += (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
+      } while (FindNextFileA(search, &entry));
+      FindClose(search);
+    }
+    return files;
+  }
+
+  test::PrivateTemp temp;  // restores TMP afterwards
+  const std::string deep = DeepFolderAsTmp(temp.folder());
+  test::LaunchedProgram program{test::TirvalExecutable()};
+};
+
+TEST_F(GradientDemoWithoutItsFile, SaysSoOnceAndShowsItsGradientAllTheSame) {
+  HWND frame = program.findWindow(kFrameTitle);
+  ASSERT_NE(frame, nullptr);
+  PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(tirval::main_frame::kGradientDemo), 0);
+  HWND box = test::FindDialogShowing(
+      program.processId(),
+      "The gradient shows, but it cannot be saved to a temporary file.\n\n" +
+          test::SystemText(ERROR_FILENAME_EXCED_RANGE),
+      10000);
+  ASSERT_NE(box, nullptr) << "no message about the file";
+  EXPECT_EQ(test::WindowText(box), kTitle);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(test::WaitUntil([&] { return !IsWindow(box); }));
+  // Found once the message, of the same title, has gone.
+  HWND demo = program.findWindow(kTitle);
+  ASSERT_NE(demo, nullptr) << "Demo, Gradient Demo opened no window";
+
+  const auto shows = [&](auto check) {
+    return test::WaitUntil([&] { return check(test::ScreenPixels(demo)); }, 5000);
+  };
+  EXPECT_TRUE(shows([](const Pixels& s) {
+    return s.at(3, s.height - 1) == kWhite && s.at(3, 0) == kRed;
+  })) << "no gradient";
+  // Another layout repaints from memory again, without a second message.
+  PostMessageA(GetDlgItem(demo, rt::ControlId(kVertical)), BM_CLICK, 0, 0);
+  EXPECT_TRUE(shows([](const Pixels& s) {
+    return s.at(s.width - 1, 0) == kWhite && s.at(0, 0) == kRed;
+  })) << "no vertical gradient";
+  EXPECT_FALSE(
+      test::WaitUntil([&] { return test::AnyDialogOf(program.processId()) != nullptr; }, 500));
+
+  // No file under a name cut to fit, there or anywhere above.
+  EXPECT_EQ(FilesIn(deep), 0);
+  EXPECT_EQ(FilesIn(temp.folder()), 0);
+  PostMessageA(GetDlgItem(demo, rt::ControlId(kClose)), BM_CLICK, 0, 0);
+  EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(demo); }));
+  PostMessageA(frame, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(program.waitForExit(10000));
+}
+
 }  // namespace

@@ -74,14 +74,7 @@ class BmpAssociation {
   std::string previous_;
 };
 
-// The system's own text for an error code, without the line break it ends with.
-std::string SystemText(DWORD code) {
-  char text[512] = {};
-  std::string_view message(
-      text, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                           code, 0, text, sizeof text, nullptr));
-  return std::string(message.substr(0, message.find_last_not_of(" \r\n") + 1));
-}
+using test::SystemText;
 
 std::vector<std::string> Lines(const std::string& path) {
   std::vector<std::string> lines;
@@ -277,6 +270,65 @@ TEST_F(ScreenCaptureDemo, AFailedCaptureSaysSoAndOpensNothingNotEvenAnOlderFile)
   SetWindowTextA(field(kCaptureFile), "after.bmp");
   ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
   ExpectCapture(inFolder("after.bmp"), clientSize());
+}
+
+TEST_F(ScreenCaptureDemo, DevicesAndNamesTooLongAreRefusedAndNothingIsWritten) {
+  // The file the first 255 characters of the long name would have replaced.
+  const std::string cut(255, 'n');
+  std::ofstream(inFolder(cut), std::ios::binary) << "another file";
+  const std::string device = "The name is a device's, not a file's.";
+  struct Case {
+    std::string name, reason;
+  };
+  const Case cases[] = {
+      {"COM1", device},     {"NUL", device},
+      {"NUL.bmp", device},  {"aux", device},
+      {"con .bmp", device}, {cut + "nnnnn.bmp", SystemText(ERROR_FILENAME_EXCED_RANGE)},
+  };
+  for (const Case& c : cases) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(field(kCaptureFile), WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(c.name.c_str()), SMTO_ABORTIFHUNG, 2000, &result);
+    press(kCaptureClient);
+    const std::string message = "The file \"" + c.name + "\" could not be written.\n\n" + c.reason;
+    HWND box = test::FindDialogShowing(program.processId(), message, 10000);
+    ASSERT_NE(box, nullptr) << c.name;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(test::WaitUntil([&] { return !IsWindow(box); })) << c.name;
+  }
+  test::PumpMessages(500);  // an opening would have been recorded by now
+  EXPECT_TRUE(opened().empty());
+  EXPECT_EQ(test::ReadAllBytes(inFolder(cut)).size(), std::string("another file").size());
+}
+
+TEST_F(ScreenCaptureDemo, AFileThatIsNotAPictureIsReplacedOnlyWhenTheUserSaysYes) {
+  const std::string notes = inFolder("notes.bmp");  // its name says picture, its bytes do not
+  const std::string text = "notes worth keeping";
+  std::ofstream(notes, std::ios::binary) << text;
+  SetWindowTextA(field(kCaptureFile), "notes.bmp");
+  const std::string question =
+      "The file \"notes.bmp\" is not a picture. Replace it with the capture?";
+  // Answered No: nothing is written and nothing opened.
+  press(kCaptureClient);
+  HWND box = test::FindDialogShowing(program.processId(), question, 10000);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(test::WindowText(box), "Screen Capture");
+  PostMessageA(box, WM_COMMAND, IDNO, 0);
+  ASSERT_TRUE(test::WaitUntil([&] { return !IsWindow(box); }));
+  test::PumpMessages(500);
+  EXPECT_TRUE(opened().empty());
+  const std::vector<std::uint8_t> kept = test::ReadAllBytes(notes);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), text);
+  // Answered Yes: the capture replaces it; from then on it is a picture, replaced without asking.
+  const std::size_t before = opened().size();
+  press(kCaptureClient);
+  box = test::FindDialogShowing(program.processId(), question, 10000);
+  ASSERT_NE(box, nullptr);
+  PostMessageA(box, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(test::WaitUntil([&] { return opened().size() == before + 1; }, 10000));
+  ExpectCapture(notes, clientSize());
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
+  EXPECT_EQ(test::AnyDialogOf(program.processId()), nullptr);
 }
 
 TEST_F(ScreenCaptureDemo, CloseEndsTheWindowWithoutACapture) {
