@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "runtime/system_function.h"
 #include "runtime/wide_text.h"
 
 namespace fw {
@@ -46,7 +47,9 @@ std::string FileDialog::askFileName(HWND owner) const {
   request.nMaxFile = kMaxFileName;
   request.lpstrTitle = title_.empty() ? nullptr : title.c_str();
   request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-  if (!GetOpenFileNameW(&request)) {
+  static const auto getOpenFileName =
+      rt::SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  if (!getOpenFileName || !getOpenFileName(&request)) {
     return {};
   }
   name.resize(name.find(L'\0'));

@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 
+#include "runtime/system_function.h"
 #include "runtime/window.h"
 #include "runtime/window_text.h"
 
@@ -84,7 +85,9 @@ std::optional<std::int32_t> ColorDialog(const ColorDialogArgs& args) {
   choose.Flags = CC_RGBINIT | CC_ENABLEHOOK | (args.standardColors ? 0 : CC_FULLOPEN);
   choose.lCustData = reinterpret_cast<LPARAM>(&args);
   choose.lpfnHook = Hook;
-  if (!ChooseColorW(&choose)) {
+  static const auto chooseColor =
+      SystemFunction<decltype(ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
+  if (!chooseColor || !chooseColor(&choose)) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(choose.rgbResult);

@@ -2,23 +2,31 @@
 
 #include <objbase.h>
 
+#include "runtime/system_function.h"
+
 namespace rt {
 
 // COM for the calling thread while it lives (a single-threaded apartment); each thread that
 // decodes images needs it. Nested ones only count references.
 class ComApartment {
  public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComApartment() {
+    static const auto initialize =
+        SystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    initialised_ = initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+  }
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;
   ~ComApartment() {
+    static const auto uninitialize =
+        SystemFunction<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize");
     if (initialised_) {
-      CoUninitialize();
+      uninitialize();
     }
   }
 
  private:
-  bool initialised_;  // false when the thread already had another kind of apartment
+  bool initialised_ = false;  // false when the thread already had another kind of apartment
 };
 
 }  // namespace rt

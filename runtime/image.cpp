@@ -8,6 +8,7 @@
 
 #include "runtime/com_apartment.h"
 #include "runtime/com_pointer.h"
+#include "runtime/system_function.h"
 #include "runtime/image_name.h"
 #include "runtime/wide_text.h"
 
@@ -43,8 +44,11 @@ GdiObject DecodeImage(std::span<const std::uint8_t> bytes) {
   ComPointer<IWICFormatConverter> converter;
   UINT width = 0;
   UINT height = 0;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out()))) ||
+  static const auto createInstance =
+      SystemFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+  if (!createInstance ||
+      FAILED(createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                            IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out()))) ||
       FAILED(factory->CreateStream(stream.out())) ||
       FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()),
                                           static_cast<DWORD>(bytes.size()))) ||

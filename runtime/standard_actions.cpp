@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "runtime/system_function.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -13,7 +14,10 @@ void PrinterSetup(HWND owner) {
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
   dialog.Flags = PD_PRINTSETUP;
-  PrintDlgW(&dialog);
+  static const auto printDialog = SystemFunction<decltype(PrintDlgW)>(L"comdlg32.dll", "PrintDlgW");
+  if (printDialog) {
+    printDialog(&dialog);
+  }
   // The dialog hands back the chosen printer's settings; nothing here keeps them.
   GlobalMemory devMode(dialog.hDevMode);
   GlobalMemory devNames(dialog.hDevNames);

@@ -10,6 +10,7 @@
 #include "effects/error_text.h"
 #include "framework/file_dialog.h"
 #include "framework/procedure_window.h"
+#include "runtime/system_function.h"
 #include "framework/window_resizer.h"
 #include "runtime/message.h"
 #include "tirval/copy_refusal.h"
@@ -75,7 +76,9 @@ class CopyWindowManager : public fw::ProcedureWindow {
     operation.pFrom = from->c_str();
     operation.pTo = to->c_str();
     operation.fFlags = FOF_SIMPLEPROGRESS | FOF_ALLOWUNDO;
-    const int result = SHFileOperationW(&operation);
+    static const auto fileOperation =
+        rt::SystemFunction<decltype(SHFileOperationW)>(L"shell32.dll", "SHFileOperationW");
+    const int result = fileOperation ? fileOperation(&operation) : ERROR_PROC_NOT_FOUND;
     if (result != 0) {
       const std::optional<std::string_view> shellText = ShellCopyResultText(result);
       tellError(shellText ? std::string(*shellText) : fx::ErrorText(static_cast<DWORD>(result)));

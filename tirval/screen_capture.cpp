@@ -17,6 +17,7 @@
 #include "runtime/handles.h"
 #include "runtime/message.h"
 #include "tirval/screen_capture_definition.h"
+#include "runtime/system_function.h"
 
 namespace tirval {
 namespace {
@@ -85,7 +86,11 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
       return;
     }
     if (fx::CaptureToBmp(source, area, written)) {
-      ShellExecuteW(window()->handle(), L"open", path->c_str(), L"", L"", SW_SHOWNORMAL);
+      static const auto shellExecute =
+          rt::SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+      if (shellExecute) {
+        shellExecute(window()->handle(), L"open", path->c_str(), L"", L"", SW_SHOWNORMAL);
+      }
       return;
     }
     const DWORD error = GetLastError();
