@@ -1,18 +1,18 @@
 #include "runtime/dpi.h"
 
+#include <type_traits>
+
 #include "runtime/dpi_scale.h"
 #include "runtime/handles.h"
+#include "runtime/system_function.h"
 
 namespace rt {
 namespace {
 
-// A user32 function by name, or nullptr on a Windows that lacks it. user32 stays loaded for the
-// life of the process: no reference is taken.
-template <typename Function>
-Function User32Function(const char* name) {
-  static const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
-                : nullptr;
+// A user32 function by name, or nullptr on a Windows that lacks it.
+template <typename FunctionPointer>
+FunctionPointer User32Function(const char* name) {
+  return SystemFunction<std::remove_pointer_t<FunctionPointer>>(L"user32.dll", name);
 }
 
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);

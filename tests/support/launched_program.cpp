@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "runtime/wide_text.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/wait.h"
 
 namespace test {
@@ -31,16 +32,6 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM context) {
   return TRUE;
 }
 
-void WriteWholeFile(const std::string& path, const std::string& contents) {
-  HANDLE file = CreateFileW(rt::Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    DWORD written = 0;
-    WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
-    CloseHandle(file);
-  }
-}
-
 void SendKey(WORD key, bool up) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -57,7 +48,7 @@ LaunchedProgram::LaunchedProgram(const std::string& executable, const std::vecto
   const std::wstring copy = rt::Widen(programFolder_ + "\\" + FileName(executable));
   CopyFileW(rt::Widen(executable).c_str(), copy.c_str(), FALSE);
   for (const auto& [name, contents] : files) {
-    WriteWholeFile(programFolder_ + "\\" + name, contents);
+    WriteFileBytes(programFolder_ + "\\" + name, contents);
   }
   std::wstring commandLine = L"\"" + copy + L"\"";
   STARTUPINFOW startup{};
