@@ -15,7 +15,7 @@
 
 #include "capture_floor.h"
 #include "effects/bmp_layout.h"
-#include "effects/capture.h"
+#include "window_effects/capture.h"
 
 namespace {
 

@@ -18,10 +18,12 @@
 
 #include "capture_floor.h"
 #include "launch_timing.h"
-#include "effects/capture.h"
-#include "effects/gradient.h"
-#include "effects/window_effects.h"
-#include "runtime/handles.h"
+#include "effects/kept_capture.h"
+#include "window_effects/capture.h"
+#include "window_effects/gradient.h"
+#include "effect_objects/window_effects.h"
+#include "tests/support/window_gradient.h"
+#include "win32/handles.h"
 #include "runtime/image.h"
 #include "runtime/runtime.h"
 #include "runtime/window.h"
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
     Settle();
     // The same work stage by stage.
     paints.push_back(Milliseconds([&] {
-      fx::PaintGradient(
+      test::PaintGradientBands(
           hwnd,
           {.style = 1, .fromColor = kWhite, .toColor = kRed, .width = width, .height = height});
     }));

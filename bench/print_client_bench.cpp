@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "effects/window_animation.h"
+#include "effect_objects/window_animation.h"
 #include "launch_timing.h"
 #include "runtime/runtime.h"
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "effects/text_animation.h"
+#include "window_effects/text_animation.h"
 
 namespace {
 
@@ -43,6 +43,7 @@ double TimedRun(HWND window, const LOGFONTA& font, std::int32_t delay) {
                    .startSpacing = 128,
                    .stopSpacing = -1,
                    .textColor = RGB(0, 0, 128),
+                   .background = GetSysColor(COLOR_BTNFACE),
                    .delay = delay});
   return NowMs() - start;
 }

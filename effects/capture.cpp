@@ -1,4 +1,6 @@
-#include "effects/capture.h"
+#include "window_effects/capture.h"
+
+#include "effects/kept_capture.h"
 
 #include <array>
 #include <cstdint>
@@ -13,8 +15,8 @@
 #include "effects/containing_folder.h"
 #include "effects/device_name.h"
 #include "effects/name_conversion.h"
-#include "runtime/dpi.h"
-#include "runtime/handles.h"
+#include "win32/dpi.h"
+#include "win32/handles.h"
 
 namespace fx {
 namespace {
@@ -279,6 +281,10 @@ bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
   return GetWindowRect(window, &rect) &&
          Succeeded(Capture(window, area, bmp::WholeWindowCaptureWidth(rect.right - rect.left),
                            rect.bottom - rect.top, fileName));
+}
+
+bool CaptureDesktopToBmp(std::string_view fileName) {
+  return CaptureToBmp(GetDesktopWindow(), CaptureArea::Whole, fileName);
 }
 
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName) {

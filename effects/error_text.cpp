@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace fx {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "effects/frame_deadlines.h"
-#include "runtime/handles.h"
+#include "win32/handles.h"
 
 namespace fx {
 

@@ -1,10 +1,11 @@
-#include "effects/gradient.h"
+#include "window_effects/gradient.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "effects/gradient_bands.h"
-#include "runtime/handles.h"
+#include "effects/gradient_painting.h"
+#include "win32/handles.h"
 
 namespace fx {
 namespace {
@@ -15,7 +16,7 @@ std::int32_t DepthOf(HDC dc) {
 
 enum class Kind { TwoColor, Blue };
 
-// Each kind asks the screen once per process. The state never changes afterwards: one small
+// Each kind asks the device once per process. The state never changes afterwards: one small
 // window's cut count must not thin out every later gradient.
 template <Kind>
 std::int16_t ProcessSteps(HDC dc) {
@@ -23,39 +24,83 @@ std::int16_t ProcessSteps(HDC dc) {
   return state.steps;
 }
 
-// One brush per band, made and deleted around its fills.
-void Paint(HDC dc, const std::vector<Band>& bands) {
+// One brush per band, made and deleted around its fills; bands are laid out from (0, 0).
+void Paint(HDC dc, const POINT& origin, const std::vector<Band>& bands) {
   for (const Band& band : bands) {
     const rt::GdiObject brush(CreateSolidBrush(static_cast<COLORREF>(band.color)));
     for (const Rect& strip : band.filled()) {
-      const RECT area{strip.left, strip.top, strip.right, strip.bottom};
+      const RECT area{origin.x + strip.left, origin.y + strip.top, origin.x + strip.right,
+                      origin.y + strip.bottom};
       FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
     }
   }
 }
 
+std::int16_t StyleNumber(GradientStyle style) {
+  switch (style) {
+    case GradientStyle::Diagonal:
+      return 0;
+    case GradientStyle::Horizontal:
+      return 1;
+    default:
+      return 2;
+  }
+}
+
+bool CheckDc(HDC dc) {
+  if (!dc) {
+    SetLastError(ERROR_INVALID_HANDLE);
+  }
+  return dc != nullptr;
+}
+
 }  // namespace
 
-int PaintGradient(HWND window, const GradientArgs& args) {
-  if (!IsWindow(window)) {
-    return -1;
-  }
-  const rt::WindowDc dc(window);
-  const std::int16_t steps =
-      CutSteps(ProcessSteps<Kind::TwoColor>(dc.get()), args.style, args.width, args.height);
-  Paint(dc.get(), LayBands(args.style, args.width, args.height, steps,
-                           TwoColorRamp(args.fromColor, args.toColor, steps)));
+int PaintGradientBands(HDC dc, const RECT& area, std::int16_t style, std::int32_t fromColor,
+                       std::int32_t toColor) {
+  const std::int32_t width = area.right - area.left;
+  const std::int32_t height = area.bottom - area.top;
+  const std::int16_t steps = CutSteps(ProcessSteps<Kind::TwoColor>(dc), style, width, height);
+  Paint(dc, {area.left, area.top},
+        LayBands(style, width, height, steps, TwoColorRamp(fromColor, toColor, steps)));
   return std::max<int>(steps, 0);
 }
 
-int PaintBlueGradient(HWND window, std::int16_t style, std::int32_t width, std::int32_t height) {
-  if (!IsWindow(window)) {
+int PaintBlueBands(HDC dc, const RECT& area, std::int16_t style) {
+  const std::int32_t width = area.right - area.left;
+  const std::int32_t height = area.bottom - area.top;
+  const std::int16_t steps = CutSteps(ProcessSteps<Kind::Blue>(dc), style, width, height);
+  Paint(dc, {area.left, area.top}, LayBlueBands(style, width, height, steps));
+  return std::max<int>(steps, 0);
+}
+
+int PaintGradient(HDC dc, const RECT& area, const Gradient& gradient) {
+  if (!CheckDc(dc)) {
+    return -1;
+  }
+  if (IsRectEmpty(&area)) {
+    return 0;
+  }
+  return PaintGradientBands(dc, area, StyleNumber(gradient.style),
+                            static_cast<std::int32_t>(gradient.from & 0xFFFFFF),
+                            static_cast<std::int32_t>(gradient.to & 0xFFFFFF));
+}
+
+int PaintGradient(HWND window, const Gradient& gradient) {
+  RECT area{};
+  if (!IsWindow(window) || !GetClientRect(window, &area)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return -1;
   }
   const rt::WindowDc dc(window);
-  const std::int16_t steps = CutSteps(ProcessSteps<Kind::Blue>(dc.get()), style, width, height);
-  Paint(dc.get(), LayBlueBands(style, width, height, steps));
-  return std::max<int>(steps, 0);
+  return PaintGradient(dc.get(), area, gradient);
+}
+
+int PaintBlueRamp(HDC dc, const RECT& area, GradientStyle style) {
+  if (!CheckDc(dc)) {
+    return -1;
+  }
+  return IsRectEmpty(&area) ? 0 : PaintBlueBands(dc, area, StyleNumber(style));
 }
 
 }  // namespace fx

@@ -1,4 +1,4 @@
-#include "effects/text_animation.h"
+#include "window_effects/text_animation.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,12 +8,12 @@
 #include "effects/frame_pacer.h"
 #include "effects/spacing_schedule.h"
 #include "effects/utf8_cut.h"
-#include "runtime/close_request.h"
-#include "runtime/dpi.h"
-#include "runtime/dpi_scale.h"
-#include "runtime/handles.h"
-#include "runtime/sized_font.h"
-#include "runtime/wide_text.h"
+#include "win32/close_request.h"
+#include "win32/dpi.h"
+#include "win32/dpi_scale.h"
+#include "win32/handles.h"
+#include "win32/sized_font.h"
+#include "win32/wide_text.h"
 
 namespace fx {
 namespace {
@@ -54,13 +54,34 @@ LOGFONTW WideLogFont(const LOGFONTA& font) {
 
 }  // namespace
 
+// Erases the previous frame: with the caller's colour, or by having the window repaint what the
+// text covered, its own background and painting included.
+class FrameEraser {
+ public:
+  explicit FrameEraser(HWND window, const std::optional<COLORREF>& background)
+      : window_(window), brush_(background ? CreateSolidBrush(*background) : nullptr) {}
+
+  void erase(HDC dc, const RECT& area) const {
+    if (brush_) {
+      FillRect(dc, &area, static_cast<HBRUSH>(brush_.get()));
+    } else if (!IsRectEmpty(&area)) {
+      RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+  }
+
+ private:
+  HWND window_;
+  rt::GdiObject brush_;
+};
+
 bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animation) {
   if (!IsWindow(window)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
   }
   const std::wstring text = rt::Widen(FirstCharacters(animation.text, kMaxTextLength));
   const int length = static_cast<int>(text.size());
-  const rt::GdiObject eraser(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+  const FrameEraser eraser(window, animation.background);
   const rt::WindowDc dc(window);
   const rt::GdiObject madeFont(rt::FontInSizeAsked(rt::GdiObject(CreateFontIndirectW(&font))));
   const rt::SelectedObject selected(dc.get(), madeFont.get());
@@ -82,7 +103,7 @@ bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animati
     if (!spacing) {
       break;
     }
-    FillRect(dc.get(), &area, static_cast<HBRUSH>(eraser.get()));
+    eraser.erase(dc.get(), area);
     SetTextCharacterExtra(dc.get(), *spacing);
     DrawTextW(dc.get(), text.c_str(), length, &area, DT_CALCRECT);
     RECT client{};

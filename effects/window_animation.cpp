@@ -1,151 +1,81 @@
-#include "effects/window_animation.h"
+#include "window_effects/window_animation.h"
 
-#include <mutex>
+#include <commctrl.h>
+
 #include <optional>
 #include <string>
-#include <unordered_map>
 
+#include "effects/animation_function.h"
 #include "effects/name_conversion.h"
 
 namespace fx {
 namespace {
 
-// What PrintClientProc needs of the window it sits in front of.
-struct Subclass {
-  WNDPROC replaced;
-  const rt::Window* window;
-};
-
-// The subclassed windows of the process, whichever threads they belong to. Looked up on every
-// message of a subclassed window, so kept in memory: a window property costs a trip to the
-// window server each time under Wine.
-class Subclasses {
- public:
-  std::optional<Subclass> find(HWND hwnd) {
-    const std::lock_guard lock(mutex_);
-    const auto found = records_.find(hwnd);
-    return found == records_.end() ? std::nullopt : std::optional(found->second);
-  }
-  // False when the window is subclassed already.
-  bool add(HWND hwnd, const Subclass& subclass) {
-    const std::lock_guard lock(mutex_);
-    return records_.emplace(hwnd, subclass).second;
-  }
-  std::optional<Subclass> remove(HWND hwnd) {
-    const std::lock_guard lock(mutex_);
-    const auto found = records_.find(hwnd);
-    if (found == records_.end()) {
-      return std::nullopt;
-    }
-    const Subclass subclass = found->second;
-    records_.erase(found);
-    return subclass;
-  }
-
- private:
-  std::mutex mutex_;
-  std::unordered_map<HWND, Subclass> records_;
-};
-
-Subclasses& AllSubclasses() {
-  static Subclasses subclasses;
-  return subclasses;
-}
-
 using AnimateWindowFunction = BOOL(WINAPI*)(HWND, DWORD, DWORD);
 
-void FillClient(const rt::Window& window, HDC dc) {
-  RECT area{};
-  GetClientRect(window.clientHandle(), &area);
-  const std::int32_t color = window.color();
-  // System colours are negative too: like "no colour", they animate in the button face.
-  rt::GdiObject brush(
-      CreateSolidBrush(color < 0 ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(color)));
-  FillRect(dc, &area, static_cast<HBRUSH>(brush.get()));
-}
+// Identifies this subclass among others the window may have.
+constexpr UINT_PTR kPrintClientSubclass = 0x57465843;
 
-// The library that holds the function; none when its name is not UTF-8, rather than another one.
-HMODULE LoadAnimationLibrary(const AnimationFunction& function) {
-  const std::optional<std::wstring> name = WideName(function.library);
-  return name ? LoadLibraryW(name->c_str()) : nullptr;
-}
-
-FARPROC LookUp(const rt::Module& library, const AnimationFunction& function) {
-  return library ? GetProcAddress(library.get(), function.name) : nullptr;
-}
-
-void Animate(FARPROC animate, HWND window, DWORD durationMs, DWORD flags) {
-  if (animate) {
-    // The result is not looked at: a failed animation leaves the window to appear or vanish in
-    // the ordinary way.
-    reinterpret_cast<AnimateWindowFunction>(reinterpret_cast<void (*)()>(animate))(
-        window, durationMs, flags);
+// While the animation asks for the client area: the window's own background first, as it would
+// erase it, then whatever its procedure paints on top. Erased whatever the flags say: the
+// animation's DC starts out black, and many windows paint nothing on WM_PRINTCLIENT.
+LRESULT CALLBACK PaintBackgroundFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR) {
+  if (message == WM_PRINTCLIENT) {
+    SendMessageW(window, WM_ERASEBKGND, wParam, 0);
   }
+  return DefSubclassProc(window, message, wParam, lParam);
 }
 
-void AnimateOnce(rt::Window& window, DWORD durationMs, DWORD flags,
-                 const AnimationFunction& function) {
-  // The window takes whatever turn its kind needs to be shown or hidden.
-  window.changeVisibility([&] {
-    SubclassWithPrintClient(window);
-    const rt::Module library(LoadAnimationLibrary(function));
-    Animate(LookUp(library, function), window.handle(), durationMs, flags);
-  });
+// Leaves the window as AnimateWindow would have: shown or hidden, activated when asked.
+void ShowPlainly(HWND window, DWORD flags) {
+  if ((flags & AW_HIDE) != 0) {
+    ShowWindow(window, SW_HIDE);
+  } else {
+    ShowWindow(window, (flags & AW_ACTIVATE) != 0 ? SW_SHOW : SW_SHOWNA);
+  }
 }
 
 }  // namespace
 
-LRESULT CALLBACK PrintClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  // The window's last message takes its record with it.
-  const std::optional<Subclass> subclass =
-      message == WM_NCDESTROY ? AllSubclasses().remove(hwnd) : AllSubclasses().find(hwnd);
-  if (!subclass) {
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+LoadedAnimation::LoadedAnimation(const AnimationFunction& function) {
+  const std::optional<std::wstring> name = WideName(function.library);
+  library_.reset(name ? LoadLibraryW(name->c_str()) : nullptr);
+  animate_ = library_ ? GetProcAddress(library_.get(), function.name) : nullptr;
+}
+
+bool LoadedAnimation::play(HWND window, DWORD durationMs, DWORD flags) const {
+  if (!animate_) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return false;
   }
-  if (message == WM_PRINTCLIENT) {
-    FillClient(*subclass->window, reinterpret_cast<HDC>(wParam));
+  return reinterpret_cast<AnimateWindowFunction>(reinterpret_cast<void (*)()>(animate_))(
+             window, durationMs, flags) != FALSE;
+}
+
+bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags,
+                         const AnimationFunction& function) {
+  if (!IsWindow(window)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
   }
-  return CallWindowProcW(subclass->replaced, hwnd, message, wParam, lParam);
-}
-
-void SubclassWithPrintClient(rt::Window& window) {
-  if (AllSubclasses().add(window.handle(), {window.procedure(), &window})) {
-    window.setProcedure(PrintClientProc);
+  const bool subclassed =
+      SetWindowSubclass(window, PaintBackgroundFirst, kPrintClientSubclass, 0) != FALSE;
+  const LoadedAnimation animation(function);
+  const bool played = animation.play(window, durationMs, flags);
+  const DWORD error = GetLastError();
+  if (subclassed) {
+    RemoveWindowSubclass(window, PaintBackgroundFirst, kPrintClientSubclass);
   }
-}
-
-void RestoreProcedure(rt::Window& window) {
-  if (const std::optional<Subclass> subclass = AllSubclasses().remove(window.handle())) {
-    window.setProcedure(subclass->replaced);
+  if (!played) {
+    ShowPlainly(window, flags);
+    SetLastError(error);
   }
+  return played;
 }
 
-bool KeptAnimation::open(rt::Window& window) {
-  window_ = window.handle();
-  SubclassWithPrintClient(window);
-  library_.reset(LoadAnimationLibrary(function_));
-  animate_ = LookUp(library_, function_);
-  return animate_ != nullptr;
-}
-
-void KeptAnimation::play(DWORD durationMs, DWORD flags) const {
-  Animate(animate_, window_, durationMs, flags);
-}
-
-void KeptAnimation::close(DWORD durationMs, DWORD flags) {
-  animate_ = LookUp(library_, function_);
-  Animate(animate_, window_, durationMs, flags);
-  library_.reset();
-  animate_ = nullptr;
-}
-
-void AnimateOpening(rt::Window& window, DWORD durationMs, DWORD flags, AnimationFunction function) {
-  AnimateOnce(window, durationMs, flags, function);
-  RestoreProcedure(window);
-}
-
-void AnimateClosing(rt::Window& window, DWORD durationMs, DWORD flags, AnimationFunction function) {
-  AnimateOnce(window, durationMs, flags, function);
+bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags) {
+  return PlayWindowAnimation(window, durationMs, flags, AnimationFunction{});
 }
 
 }  // namespace fx

@@ -2,8 +2,8 @@
 
 #include <commdlg.h>
 
-#include "runtime/system_function.h"
-#include "runtime/wide_text.h"
+#include "win32/system_function.h"
+#include "win32/wide_text.h"
 
 namespace fw {
 namespace {

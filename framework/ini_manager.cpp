@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/process.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace fw {
 

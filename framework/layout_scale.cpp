@@ -1,6 +1,6 @@
 #include "framework/layout_scale.h"
 
-#include "runtime/dpi_scale.h"
+#include "win32/dpi_scale.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "effects/temporary_file.h"
+#include "effect_objects/temporary_file.h"
 #include "framework/program.h"
 #include "lumboABC/main_frame.h"
 

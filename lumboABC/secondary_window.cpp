@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "effects/text_effect.h"
+#include "effect_objects/text_effect.h"
 #include "framework/procedure_window.h"
 #include "lumboABC/saved_background.h"
 #include "lumboABC/secondary_definition.h"

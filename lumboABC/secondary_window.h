@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/window_animation.h"
+#include "effect_objects/window_animation.h"
 
 namespace lumbo {
 

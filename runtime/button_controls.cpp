@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "runtime/dpi.h"
-#include "runtime/dpi_scale.h"
+#include "win32/dpi.h"
+#include "win32/dpi_scale.h"
 
 namespace rt {
 

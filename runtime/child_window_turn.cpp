@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "runtime/handles.h"
+#include "win32/handles.h"
 
 namespace rt {
 namespace {

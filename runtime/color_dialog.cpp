@@ -8,7 +8,7 @@
 #include <array>
 #include <climits>
 
-#include "runtime/system_function.h"
+#include "win32/system_function.h"
 #include "runtime/window.h"
 #include "runtime/window_text.h"
 

@@ -2,7 +2,7 @@
 
 #include <objbase.h>
 
-#include "runtime/system_function.h"
+#include "win32/system_function.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include "runtime/control_ids.h"
 #include "runtime/font.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "runtime/window_text.h"
 
 namespace rt {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "runtime/control_host.h"
-#include "runtime/dialog_units.h"
-#include "runtime/handles.h"
+#include "win32/dialog_units.h"
+#include "win32/handles.h"
 #include "runtime/variable.h"
 #include "runtime/window_definition.h"
 

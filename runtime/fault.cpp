@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace rt {
 namespace {

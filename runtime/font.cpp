@@ -1,8 +1,8 @@
 #include "runtime/font.h"
 
-#include "runtime/dpi_scale.h"
-#include "runtime/sized_font.h"
-#include "runtime/wide_text.h"
+#include "win32/dpi_scale.h"
+#include "win32/sized_font.h"
+#include "win32/wide_text.h"
 
 namespace rt {
 

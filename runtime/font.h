@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "runtime/dialog_units.h"
-#include "runtime/handles.h"
+#include "win32/dialog_units.h"
+#include "win32/handles.h"
 #include "runtime/window_definition.h"
 
 namespace rt {

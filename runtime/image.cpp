@@ -8,9 +8,9 @@
 
 #include "runtime/com_apartment.h"
 #include "runtime/com_pointer.h"
-#include "runtime/system_function.h"
+#include "win32/system_function.h"
 #include "runtime/image_name.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace rt {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "runtime/com_apartment.h"
-#include "runtime/handles.h"
+#include "win32/handles.h"
 
 // Images by name (see image_name.h), decoded with the Windows Imaging Component.
 namespace rt {

@@ -10,7 +10,7 @@
 
 #include "runtime/image.h"
 #include "runtime/image_name.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace rt {
 namespace {

@@ -5,7 +5,7 @@
 #include "runtime/application_frame.h"
 #include "runtime/child_window_turn.h"
 #include "runtime/runtime.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "runtime/window.h"
 #include "runtime/window_shape.h"
 

@@ -5,7 +5,7 @@
 #include "runtime/field_of.h"
 #include "runtime/image.h"
 #include "runtime/menu_ids.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace rt {
 

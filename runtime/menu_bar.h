@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/handles.h"
+#include "win32/handles.h"
 #include "runtime/window_definition.h"
 
 namespace rt {

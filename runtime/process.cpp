@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "runtime/handles.h"
-#include "runtime/wide_text.h"
+#include "win32/handles.h"
+#include "win32/wide_text.h"
 
 namespace rt {
 

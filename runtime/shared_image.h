@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "runtime/handles.h"
+#include "win32/handles.h"
 
 namespace rt {
 

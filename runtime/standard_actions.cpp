@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "runtime/system_function.h"
+#include "win32/system_function.h"
 #include "runtime/window.h"
 
 namespace rt {

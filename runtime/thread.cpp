@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/fault.h"
-#include "runtime/handles.h"
+#include "win32/handles.h"
 
 namespace rt {
 namespace {

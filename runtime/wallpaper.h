@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/handles.h"
+#include "win32/handles.h"
 #include "runtime/shared_image.h"
 
 namespace rt {

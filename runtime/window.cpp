@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/close_request.h"
+#include "win32/close_request.h"
 #include "runtime/control_ids.h"
-#include "runtime/dpi.h"
+#include "win32/dpi.h"
 #include "runtime/fault.h"
 #include "runtime/font.h"
 #include "runtime/runtime.h"
 #include "runtime/standard_actions.h"
 #include "runtime/unbound_uses.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "runtime/window_text.h"
 
 namespace rt {

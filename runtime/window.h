@@ -12,9 +12,9 @@
 
 #include "runtime/control.h"
 #include "runtime/control_host.h"
-#include "runtime/dialog_units.h"
+#include "win32/dialog_units.h"
 #include "runtime/event.h"
-#include "runtime/handles.h"
+#include "win32/handles.h"
 #include "runtime/menu_bar.h"
 #include "runtime/variable.h"
 #include "runtime/wallpaper.h"

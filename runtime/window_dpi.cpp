@@ -1,8 +1,8 @@
 #include <utility>
 
 #include "runtime/application_frame.h"
-#include "runtime/dpi.h"
-#include "runtime/dpi_scale.h"
+#include "win32/dpi.h"
+#include "win32/dpi_scale.h"
 #include "runtime/font.h"
 #include "runtime/window.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/window_shape.h"
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "runtime/window.h"
 
 namespace rt {

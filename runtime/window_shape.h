@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "runtime/dialog_units.h"
+#include "win32/dialog_units.h"
 #include "runtime/menu_bar.h"
 #include "runtime/window_definition.h"
 

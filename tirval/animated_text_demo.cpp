@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "effects/animate_control_text.h"
-#include "effects/text_effect.h"
-#include "effects/window_effects.h"
+#include "effect_objects/animate_control_text.h"
+#include "effect_objects/text_effect.h"
+#include "effect_objects/window_effects.h"
 #include "framework/procedure_window.h"
 #include "tirval/animated_text_definition.h"
 

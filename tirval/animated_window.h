@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "effects/window_animation.h"
+#include "effect_objects/window_animation.h"
 
 namespace tirval {
 

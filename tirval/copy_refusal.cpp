@@ -4,7 +4,7 @@
 
 #include "effects/containing_folder.h"
 #include "effects/device_name.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace tirval {
 namespace {

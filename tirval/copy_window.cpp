@@ -10,7 +10,7 @@
 #include "effects/error_text.h"
 #include "framework/file_dialog.h"
 #include "framework/procedure_window.h"
-#include "runtime/system_function.h"
+#include "win32/system_function.h"
 #include "framework/window_resizer.h"
 #include "runtime/message.h"
 #include "tirval/copy_refusal.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "effects/error_text.h"
-#include "effects/window_effects.h"
+#include "effect_objects/window_effects.h"
 #include "framework/procedure_window.h"
 #include "runtime/color_dialog.h"
 #include "runtime/message.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "effects/window_effects.h"
+#include "effect_objects/window_effects.h"
 #include "framework/procedure_window.h"
 #include "framework/window_resizer.h"
 #include "tirval/of2000_border_definition.h"

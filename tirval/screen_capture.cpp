@@ -8,16 +8,16 @@
 #include <string>
 
 #include "effects/bmp_layout.h"
-#include "effects/capture.h"
+#include "window_effects/capture.h"
 #include "effects/device_name.h"
 #include "effects/error_text.h"
 #include "effects/name_conversion.h"
-#include "effects/window_effects.h"
+#include "effect_objects/window_effects.h"
 #include "framework/procedure_window.h"
-#include "runtime/handles.h"
+#include "win32/handles.h"
 #include "runtime/message.h"
 #include "tirval/screen_capture_definition.h"
-#include "runtime/system_function.h"
+#include "win32/system_function.h"
 
 namespace tirval {
 namespace {

@@ -18,7 +18,7 @@ record() {  # record STAGE ok|failed TEXT
 
 check_format() {
   local dirs=() files=() d
-  for d in runtime framework effects tirval lumboABC tests bench tools; do
+  for d in include win32 runtime effects effect_objects framework tirval lumboABC examples tests bench tools; do
     if [ -d "$d" ]; then dirs+=("$d"); fi
   done
   if [ ${#dirs[@]} -gt 0 ]; then

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "effects/bmp_layout.h"
-#include "effects/capture.h"
+#include "window_effects/capture.h"
 #include "lumboABC/main_definition.h"
-#include "runtime/dpi.h"
-#include "runtime/dpi_scale.h"
+#include "win32/dpi.h"
+#include "win32/dpi_scale.h"
 #include "runtime/font.h"
 #include "runtime/window.h"
 #include "tests/dpi/dpi_expectations.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "runtime/dpi_scale.h"
+#include "win32/dpi_scale.h"
 #include "runtime/font.h"
 #include "runtime/window.h"
 #include "tests/dpi/dpi_expectations.h"

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "runtime/dpi.h"
-#include "runtime/dpi_scale.h"
+#include "win32/dpi.h"
+#include "win32/dpi_scale.h"
 #include "runtime/font.h"
 
 namespace test {

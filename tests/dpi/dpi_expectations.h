@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runtime/dialog_units.h"
+#include "win32/dialog_units.h"
 #include "runtime/window.h"
 #include "runtime/window_definition.h"
 

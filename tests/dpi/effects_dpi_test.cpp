@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-#include "effects/gradient.h"
-#include "effects/size_grip.h"
-#include "runtime/dpi_scale.h"
+#include "window_effects/gradient.h"
+#include "window_effects/size_grip.h"
+#include "tests/support/window_gradient.h"
+#include "win32/dpi_scale.h"
 #include "runtime/window.h"
 #include "tests/dpi/dpi_expectations.h"
 #include "tests/support/pixels.h"
@@ -61,11 +62,11 @@ TEST(EffectsAtDpi, AGradientCoversEveryPixelOfTheClientArea) {
   GetClientRect(window.handle(), &client);
   for (const std::int16_t style : {0, 1, 2}) {
     // From red to blue: no band has any green, and the white background has all of it.
-    fx::PaintGradient(window.handle(), {.style = style,
-                                        .fromColor = 0x0000FF,
-                                        .toColor = 0xFF0000,
-                                        .width = client.right,
-                                        .height = client.bottom});
+    test::PaintGradientBands(window.handle(), {.style = style,
+                                               .fromColor = 0x0000FF,
+                                               .toColor = 0xFF0000,
+                                               .width = client.right,
+                                               .height = client.bottom});
     const test::Pixels painted = test::ClientPixels(window.handle());
     int uncovered = 0;
     for (std::uint32_t pixel : painted.values) {

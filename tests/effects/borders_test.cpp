@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/flat_border_control.h"
-#include "effects/size_grip.h"
-#include "effects/window_effects.h"
-#include "runtime/handles.h"
+#include "window_effects/flat_border.h"
+#include "window_effects/size_grip.h"
+#include "effect_objects/window_effects.h"
+#include "win32/handles.h"
 #include "runtime/window.h"
 #include "tests/support/wait.h"
 
@@ -288,13 +288,13 @@ TEST(BordersWithoutAWindow, NothingHappensAndNothingCrashes) {
   effects.ApplyFlatBorder(1);
   effects.DrawSizeGrip();
 
-  EXPECT_FALSE(ApplyFlatBorder(nullptr, ControlType::Button));
+  EXPECT_FALSE(ApplyFlatBorder(HWND{}, ControlKind::Button));
   EXPECT_FALSE(DrawSizeGrip(nullptr));
   HWND gone = CreateWindowExA(WS_EX_CLIENTEDGE, "BUTTON", "gone", WS_POPUP, 0, 0, 40, 20, nullptr,
                               nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(gone, nullptr);
   DestroyWindow(gone);
-  EXPECT_FALSE(ApplyFlatBorder(gone, ControlType::Button));
+  EXPECT_FALSE(ApplyFlatBorder(gone));
   EXPECT_FALSE(DrawSizeGrip(gone));
 }
 

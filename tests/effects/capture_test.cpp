@@ -1,6 +1,6 @@
 // Captures of real windows on the screen of the run: pixels, headers, names, failures and leaks.
 // The same tests run on screens of 24 (32 bits per pixel under Wine), 16 and 8 bits.
-#include "effects/capture.h"
+#include "window_effects/capture.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "effects/bmp_layout.h"
+#include "effects/kept_capture.h"
+#include "win32/handles.h"
 #include "tests/support/bmp_reader.h"
 #include "tests/effects/pattern_window.h"
 #include "tests/support/gdi_table.h"

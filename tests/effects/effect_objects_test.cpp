@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "effects/font_fields.h"
-#include "effects/temporary_bmp_name.h"
-#include "effects/temporary_file.h"
-#include "effects/text_effect.h"
-#include "effects/window_effects.h"
+#include "effect_objects/font_fields.h"
+#include "effect_objects/temporary_bmp_name.h"
+#include "effect_objects/temporary_file.h"
+#include "effect_objects/text_effect.h"
+#include "effect_objects/window_effects.h"
 #include "tests/support/temporary_folder.h"
 
 namespace fx {

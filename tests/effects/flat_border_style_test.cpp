@@ -1,4 +1,5 @@
-#include "effects/flat_border.h"
+#include "effects/flat_border_rules.h"
+#include "effect_objects/control_kind_of.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,11 @@ namespace fx {
 namespace {
 
 using rt::ControlType;
+
+// The rules as the runtime's controls meet them.
+constexpr std::uint32_t FlatBorderStyle(ControlType type, std::uint32_t current) {
+  return fx::FlatBorderStyle(ControlKindOf(type), current);
+}
 
 constexpr std::uint32_t kTransparent = 0x20;  // WS_EX_TRANSPARENT
 constexpr std::uint32_t kWindowEdge = 0x100;  // WS_EX_WINDOWEDGE

@@ -6,10 +6,11 @@
 
 #include <cstdint>
 
-#include "effects/gradient.h"
+#include "window_effects/gradient.h"
 #include "effects/gradient_bands.h"
-#include "effects/window_effects.h"
+#include "effect_objects/window_effects.h"
 #include "runtime/window.h"
+#include "tests/support/window_gradient.h"
 #include "tests/support/pixels.h"
 #include "tests/support/wait.h"
 
@@ -45,9 +46,9 @@ class OnThisScreen : public testing::Test {
 
 TEST_F(OnThisScreen, TheStepCountComesFromTheDepthAndTheEdgesShowBothColours) {
   const int steps = StepStateForDepth(ScreenDepth()).steps;
-  EXPECT_EQ(PaintGradient(window.handle(), {1, 0xFFFFFF, 0x0000FF, 200, 300}), steps);
-  EXPECT_EQ(PaintBlueGradient(window.handle(), 1, 200, 300), steps);
-  PaintGradient(window.handle(), {1, 0xFFFFFF, 0x0000FF, 200, 300});
+  EXPECT_EQ(test::PaintGradientBands(window.handle(), {1, 0xFFFFFF, 0x0000FF, 200, 300}), steps);
+  EXPECT_EQ(test::PaintBlueBands(window.handle(), 1, 200, 300), steps);
+  test::PaintGradientBands(window.handle(), {1, 0xFFFFFF, 0x0000FF, 200, 300});
   const test::Pixels shown = test::ClientPixels(window.handle());
   EXPECT_EQ(shown.at(100, 299), test::Rgb(255, 255, 255));
   EXPECT_EQ(shown.at(100, 0), test::Rgb(255, 0, 0));

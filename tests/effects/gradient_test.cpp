@@ -8,9 +8,10 @@
 #include <string>
 
 #include "effects/color.h"
-#include "effects/gradient.h"
-#include "effects/window_effects.h"
-#include "runtime/handles.h"
+#include "window_effects/gradient.h"
+#include "effect_objects/window_effects.h"
+#include "tests/support/window_gradient.h"
+#include "win32/handles.h"
 #include "runtime/window.h"
 #include "tests/support/bmp_reader.h"
 #include "tests/support/gdi_table.h"
@@ -56,7 +57,7 @@ std::int32_t Step(std::int32_t from, int i) {
 
 TEST(PaintGradient, WhiteToRedHorizontalGives256BandsWithPureRedAtTheTop) {
   const Canvas canvas(200, 300);
-  EXPECT_EQ(PaintGradient(canvas.handle(), {1, kWhite, kRed, 200, 300}), 256);
+  EXPECT_EQ(test::PaintGradientBands(canvas.handle(), {1, kWhite, kRed, 200, 300}), 256);
   const Pixels shown = canvas.pixels();
   ASSERT_EQ(shown.height, 300);
   for (int i = 0; i < 256; ++i) {
@@ -72,7 +73,7 @@ TEST(PaintGradient, WhiteToRedHorizontalGives256BandsWithPureRedAtTheTop) {
 
 TEST(PaintGradient, DiagonalOn300x200BandsOfOnePixelNeverReachTheToColour) {
   const Canvas canvas(300, 200);
-  EXPECT_EQ(PaintGradient(canvas.handle(), {0, 0x000000, 0xC8C8C8, 300, 200}), 200);
+  EXPECT_EQ(test::PaintGradientBands(canvas.handle(), {0, 0x000000, 0xC8C8C8, 300, 200}), 200);
   const Pixels shown = canvas.pixels();
   for (int i = 0; i < 200; ++i) {
     const std::uint32_t band = test::Rgb(i, i, i);
@@ -86,13 +87,13 @@ TEST(PaintGradient, DiagonalOn300x200BandsOfOnePixelNeverReachTheToColour) {
 
 TEST(PaintGradient, ACallCutToASmallWindowLeavesLaterCallsTheirFullCount) {
   const Canvas canvas(400, 300);
-  EXPECT_EQ(PaintGradient(canvas.handle(), {1, kWhite, kRed, 400, 100}), 100);
+  EXPECT_EQ(test::PaintGradientBands(canvas.handle(), {1, kWhite, kRed, 400, 100}), 100);
   const Pixels before = canvas.pixels();
-  EXPECT_EQ(PaintGradient(canvas.handle(), {0, kWhite, kRed, 0, 300}), 0);
-  EXPECT_EQ(PaintGradient(canvas.handle(), {2, kWhite, kRed, 0, 300}), 0);
+  EXPECT_EQ(test::PaintGradientBands(canvas.handle(), {0, kWhite, kRed, 0, 300}), 0);
+  EXPECT_EQ(test::PaintGradientBands(canvas.handle(), {2, kWhite, kRed, 0, 300}), 0);
   EXPECT_EQ(canvas.pixels().values, before.values) << "an area of width 0 has nothing to paint";
 
-  EXPECT_EQ(PaintGradient(canvas.handle(), {2, kWhite, kRed, 400, 300}), 256);
+  EXPECT_EQ(test::PaintGradientBands(canvas.handle(), {2, kWhite, kRed, 400, 300}), 256);
   const Pixels shown = canvas.pixels();
   for (int i = 0; i < 256; ++i) {
     ASSERT_EQ(shown.at(399 - i, 150), Shown(Step(kWhite, i))) << "a band one pixel wide: " << i;
@@ -104,7 +105,8 @@ TEST(PaintGradient, ACallCutToASmallWindowLeavesLaterCallsTheirFullCount) {
 TEST(PaintGradient, OtherStylesPaintUncutVerticalBands) {
   const Canvas canvas(300, 120);
   for (std::int16_t style : {3, 7, -1}) {
-    EXPECT_EQ(PaintGradient(canvas.handle(), {style, kWhite, kRed, 300, 120}), 256) << style;
+    EXPECT_EQ(test::PaintGradientBands(canvas.handle(), {style, kWhite, kRed, 300, 120}), 256)
+        << style;
     const Pixels shown = canvas.pixels();
     for (int i = 0; i < 256; ++i) {
       ASSERT_EQ(shown.at(299 - i, 60), Shown(Step(kWhite, i))) << style << " band " << i;
@@ -112,7 +114,7 @@ TEST(PaintGradient, OtherStylesPaintUncutVerticalBands) {
     EXPECT_EQ(shown.at(43, 119), Shown(kRed)) << style;
   }
   // Narrower than the count: bands of no width, and the whole area in the to colour.
-  EXPECT_EQ(PaintGradient(canvas.handle(), {7, kWhite, 0x00FF00, 100, 120}), 256);
+  EXPECT_EQ(test::PaintGradientBands(canvas.handle(), {7, kWhite, 0x00FF00, 100, 120}), 256);
   EXPECT_EQ(canvas.pixels().at(99, 119), Shown(0x00FF00));
   EXPECT_EQ(canvas.pixels().at(100, 119), Shown(Step(kWhite, 199))) << "outside the area given";
 }
@@ -120,7 +122,7 @@ TEST(PaintGradient, OtherStylesPaintUncutVerticalBands) {
 TEST(PaintGradient, EqualColoursGiveOneFlatColour) {
   const Canvas canvas(260, 260);
   for (std::int16_t style : {0, 1, 2}) {
-    PaintGradient(canvas.handle(), {style, 0x3366CC, 0x3366CC, 260, 260});
+    test::PaintGradientBands(canvas.handle(), {style, 0x3366CC, 0x3366CC, 260, 260});
     const Pixels shown = canvas.pixels();
     int other = 0;
     for (std::uint32_t value : shown.values) {
@@ -130,9 +132,18 @@ TEST(PaintGradient, EqualColoursGiveOneFlatColour) {
   }
 }
 
-TEST(PaintGradient, NoWindowPaintsNothing) {
-  EXPECT_EQ(PaintGradient(nullptr, {1, kWhite, kRed, 300, 300}), -1);
-  EXPECT_EQ(PaintBlueGradient(reinterpret_cast<HWND>(0x1234), 1, 300, 300), -1);
+TEST(PaintGradient, NoWindowOrDcPaintsNothingAndSaysWhy) {
+  SetLastError(0);
+  EXPECT_EQ(PaintGradient(HWND{}, Gradient{}), -1);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+  SetLastError(0);
+  EXPECT_EQ(PaintGradient(reinterpret_cast<HWND>(0x1234), Gradient{}), -1);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+  for (const int painted : {PaintGradient(HDC{}, RECT{0, 0, 10, 10}, Gradient{}),
+                            PaintBlueRamp(HDC{}, RECT{0, 0, 10, 10}, GradientStyle::Vertical)}) {
+    EXPECT_EQ(painted, -1);
+  }
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
 // The effect objects act on the current window.

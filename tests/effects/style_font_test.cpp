@@ -1,4 +1,4 @@
-#include "effects/style_font.h"
+#include "effect_objects/style_font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "effects/temporary_bmp_name.h"
+#include "effect_objects/temporary_bmp_name.h"
 
 #include <gtest/gtest.h>
 

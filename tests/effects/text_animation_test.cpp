@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "effects/animate_control_text.h"
-#include "effects/text_animation.h"
-#include "effects/text_effect.h"
-#include "effects/window_effects.h"
+#include "effect_objects/animate_control_text.h"
+#include "window_effects/text_animation.h"
+#include "effect_objects/text_effect.h"
+#include "effect_objects/window_effects.h"
 #include "runtime/window.h"
 #include "tests/support/wait.h"
 #include "tests/tour/window_probe.h"

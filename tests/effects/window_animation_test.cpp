@@ -1,4 +1,4 @@
-#include "effects/window_animation.h"
+#include "effect_objects/window_animation.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "effects/bmp_layout.h"
 #include "effects/color.h"
-#include "effects/window_effects.h"
+#include "effect_objects/window_effects.h"
 #include "runtime/window.h"
 #include "tests/support/bmp_reader.h"
 #include "tests/support/temporary_folder.h"

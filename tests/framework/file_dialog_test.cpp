@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "runtime/window.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/file_bytes.h"

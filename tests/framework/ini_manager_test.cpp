@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "runtime/window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"

@@ -4,7 +4,7 @@
 
 #include "runtime/image.h"
 #include "runtime/menu_ids.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "tests/support/drag_setting.h"
 #include "tests/support/wait.h"
 #include "tests/tour/window_probe.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/handles.h"
+#include "win32/handles.h"
 #include "tests/lumboABC/e2e.h"
 #include "tests/support/halves_bmp.h"
 #include "tests/support/launched_program.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/dpi.h"
+#include "win32/dpi.h"
 #include "runtime/font.h"
 #include "tests/lumboABC/e2e.h"
 #include "tests/support/launched_program.h"

@@ -6,10 +6,10 @@
 #include <atomic>
 #include <string>
 
-#include "runtime/handles.h"
+#include "win32/handles.h"
 #include "runtime/process.h"
 #include "runtime/thread.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait.h"

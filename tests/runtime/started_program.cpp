@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "runtime/handles.h"
+#include "win32/handles.h"
 #include "runtime/process.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 int main() {
   const std::string self = rt::ProgramFileName();

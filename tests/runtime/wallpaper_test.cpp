@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/image.h"
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "runtime/window.h"
 #include "tests/support/gdi_table.h"
 #include "tests/support/pixels.h"

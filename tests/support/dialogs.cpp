@@ -1,6 +1,6 @@
 #include "tests/support/dialogs.h"
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "tests/support/wait.h"
 
 namespace test {

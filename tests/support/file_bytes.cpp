@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace test {
 

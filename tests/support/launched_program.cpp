@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/wait.h"
 

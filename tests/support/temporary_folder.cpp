@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "runtime/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/dialog_units.h"
+#include "win32/dialog_units.h"
 
 #include <gtest/gtest.h>
 

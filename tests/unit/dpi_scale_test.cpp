@@ -1,4 +1,4 @@
-#include "runtime/dpi_scale.h"
+#include "win32/dpi_scale.h"
 
 #include <gtest/gtest.h>
 

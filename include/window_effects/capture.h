@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+// Captures of what the screen shows of a window, or of the whole desktop, into uncompressed BMP
+// files: 24 bits per pixel on screens of more colours, the screen's own depth with its palette
+// on screens of fewer. The file name is UTF-8 and loses its trailing blanks; an existing file of
+// that name is replaced only once the new one is complete. A capture that returns false has
+// written nothing: an older file of that name is left byte for byte, no half-written file stays
+// behind, and every handle and memory block it took is released. GetLastError then tells why: the
+// code the failing call set (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION …), ERROR_INVALID_NAME
+// for a name that is empty, holds a NUL or names a device (NUL, COM1, "\\.\…"),
+// ERROR_FILENAME_EXCED_RANGE for one longer than 255 characters, ERROR_NO_UNICODE_TRANSLATION for
+// one that is not UTF-8, ERROR_INVALID_WINDOW_HANDLE for a window that is not one, and
+// ERROR_INVALID_PARAMETER when there is nothing to capture.
+namespace fx {
+
+enum class CaptureArea {
+  Client,  // the client area
+  Whole,   // the whole window, frame included
+};
+
+// Captures `window`'s client area or the whole window into the BMP file `fileName`; true when the
+// file was written. A whole-window capture of a width three more than a multiple of four takes one
+// column more.
+bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName);
+
+// Captures the `width` x `height` pixels at the top left of `window`'s client area into the BMP
+// file `fileName`; true when the file was written.
+bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName);
+
+// Captures the whole desktop into the BMP file `fileName`; true when the file was written.
+bool CaptureDesktopToBmp(std::string_view fileName);
+
+}  // namespace fx
