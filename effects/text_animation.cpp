@@ -6,6 +6,7 @@
 #include <string>
 
 #include "effects/frame_pacer.h"
+#include "effects/present_frame.h"
 #include "effects/spacing_schedule.h"
 #include "effects/utf8_cut.h"
 #include "win32/close_request.h"
@@ -21,21 +22,6 @@ namespace {
 constexpr std::size_t kMaxTextLength = 1023;
 // Erased beyond the measured text, for overhanging letters; pixels at 96 DPI.
 constexpr int kTextMargin = 4;
-// A window that never validates its update region must not hold a frame forever.
-constexpr int kMaxPaintsPerFrame = 32;
-
-// Paints what is waiting to be painted (a control just shown) and lets the frame reach the
-// screen: Wine copies window surfaces to the display only when the thread looks at its queue.
-// Input messages stay queued.
-void PresentFrame() {
-  MSG message;
-  for (int paints = 0; paints < kMaxPaintsPerFrame &&
-                       PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE);
-       ++paints) {
-    DispatchMessageA(&message);
-  }
-}
-
 // The wide form of a font, its typeface name converted from the system's code page as
 // CreateFontIndirectA converts it: a name that fills the field without a NUL loses its last
 // character.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "effects/animation_function.h"
+#include "effects/drawn_window_animation.h"
 #include "effects/name_conversion.h"
 
 namespace fx {
@@ -49,8 +50,12 @@ bool LoadedAnimation::play(HWND window, DWORD durationMs, DWORD flags) const {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return false;
   }
-  return reinterpret_cast<AnimateWindowFunction>(reinterpret_cast<void (*)()>(animate_))(
-             window, durationMs, flags) != FALSE;
+  const auto animate =
+      reinterpret_cast<AnimateWindowFunction>(reinterpret_cast<void (*)()>(animate_));
+  const auto call = [&] { return animate(window, durationMs, flags) != FALSE; };
+  // Where the system's function only shows or hides the window, the frames are drawn here and
+  // it is called for the showing or hiding alone.
+  return SystemAnimatesWindows() ? call() : PlayDrawnAnimation(window, durationMs, flags, call);
 }
 
 bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags,

@@ -4,7 +4,10 @@
 
 // Windows that open and close with the system's window animation (AnimateWindow), on any window.
 // The function is looked up by name, never imported, so that a program also starts where the
-// system has none.
+// system has none. Where the system's function only shows or hides the window (Wine), the library
+// draws the frames itself: the window, frame and all, is uncovered through a window region that
+// grows (and moved, for a slide) over the same duration, at about 60 frames a second, and ends
+// as AnimateWindow leaves it.
 namespace fx {
 
 // Shows or hides `window` with AnimateWindow's `flags` (AW_HIDE to hide; AW_ACTIVATE, AW_CENTER,

@@ -150,11 +150,20 @@ inline bool RoundTripAllThreads(HWND hwnd, UINT timeoutMs) {
 // empties it, so "visible and empty" means its WM_PAINT has been handled. The round trip then
 // proves each thread went back to its message queue after painting, which is when Wine copies the
 // window surface to the X display, so a screen capture taken now shows the painted pixels; the
-// second look catches anything invalidated meanwhile. A program that draws outside WM_PAINT (an
-// animation) is not covered: what it shows then is whatever it has drawn so far.
+// second look catches anything invalidated meanwhile. A window that opens with an animation drawn
+// by the library is visible through a window region until its last frame, so one with a region
+// has not finished opening. A program that draws outside WM_PAINT (a text animation) is not
+// covered: what it shows then is whatever it has drawn so far.
+inline bool Revealing(HWND hwnd) {
+  const HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool has = GetWindowRgn(hwnd, region) != ERROR;
+  DeleteObject(region);
+  return has;
+}
+
 inline bool HasPainted(HWND hwnd) {
-  return IsWindowVisible(hwnd) && NoPendingPaint(hwnd) && RoundTripAllThreads(hwnd, 1000) &&
-         NoPendingPaint(hwnd);
+  return IsWindowVisible(hwnd) && !Revealing(hwnd) && NoPendingPaint(hwnd) &&
+         RoundTripAllThreads(hwnd, 1000) && NoPendingPaint(hwnd);
 }
 
 inline bool WaitUntilPainted(HWND hwnd, DWORD timeoutMs) {
