@@ -92,7 +92,7 @@ int PaintGradient(HWND window, const Gradient& gradient) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return -1;
   }
-  const rt::WindowDc dc(window);
+  const rt::WindowDc dc(window, rt::WindowDc::Area::CachedClient);
   return PaintGradient(dc.get(), area, gradient);
 }
 

@@ -27,7 +27,7 @@ bool DrawSizeGrip(HWND window) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
   }
-  const rt::WindowDc dc(window);
+  const rt::WindowDc dc(window, rt::WindowDc::Area::CachedClient);
   return DrawSizeGrip(dc.get(), client, rt::DpiOfWindow(window));
 }
 

@@ -68,7 +68,8 @@ bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animati
   const std::wstring text = rt::Widen(FirstCharacters(animation.text, kMaxTextLength));
   const int length = static_cast<int>(text.size());
   const FrameEraser eraser(window, animation.background);
-  const rt::WindowDc dc(window);
+  // Not the window's own DC: its painting in between frames would share the font and the mode.
+  const rt::WindowDc dc(window, rt::WindowDc::Area::CachedClient);
   const rt::GdiObject madeFont(rt::FontInSizeAsked(rt::GdiObject(CreateFontIndirectW(&font))));
   const rt::SelectedObject selected(dc.get(), madeFont.get());
   SetBkMode(dc.get(), TRANSPARENT);

@@ -81,9 +81,16 @@ using KernelObject = UniqueHandle<KernelObjectTraits>;  // thread, event, proces
 // A window's device context (GetDC or GetWindowDC), released with ReleaseDC.
 class WindowDc {
  public:
-  enum class Area { Client, Whole };
+  enum class Area {
+    Client,
+    Whole,
+    // The client area through a DC of the system's cache, clipped as GetDC clips it but never the
+    // window's own (CS_OWNDC) or class DC (CS_CLASSDC), whose font, colours, mapping or clipping
+    // the window's own painting may have changed, and which that painting shares meanwhile.
+    CachedClient,
+  };
   explicit WindowDc(HWND window, Area area = Area::Client)
-      : window_(window), dc_(area == Area::Client ? GetDC(window) : GetWindowDC(window)) {}
+      : window_(window), dc_(Get(window, area)) {}
   WindowDc(WindowDc&& other) noexcept
       : window_(other.window_), dc_(std::exchange(other.dc_, nullptr)) {}
   WindowDc& operator=(WindowDc&&) = delete;
@@ -98,6 +105,23 @@ class WindowDc {
   explicit operator bool() const { return dc_ != nullptr; }
 
  private:
+  static HDC Get(HWND window, Area area) {
+    switch (area) {
+      case Area::Whole:
+        return GetWindowDC(window);
+      case Area::CachedClient: {
+        DWORD flags = DCX_CACHE;
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+        flags |= (style & WS_CLIPCHILDREN) != 0 ? DCX_CLIPCHILDREN : 0;
+        flags |= (style & WS_CLIPSIBLINGS) != 0 ? DCX_CLIPSIBLINGS : 0;
+        flags |= (GetClassLongPtrW(window, GCL_STYLE) & CS_PARENTDC) != 0 ? DCX_PARENTCLIP : 0;
+        return GetDCEx(window, nullptr, flags);
+      }
+      default:
+        return GetDC(window);
+    }
+  }
+
   HWND window_;
   HDC dc_;
 };

@@ -16,8 +16,9 @@ struct TextAnimation {
   std::string_view text;  // UTF-8, cut to 1023 characters; line breaks start new lines
   int x = 0;              // top-left corner of the text in client-area pixels
   int y = 0;
-  std::int32_t startSpacing = 128;  // extra pixels between characters in the first frame
-  std::int32_t stopSpacing = -1;    // where the letters settle; clamped to what a run reaches
+  // Extra pixels between characters where the run starts: the first frame is one pixel closer.
+  std::int32_t startSpacing = 128;
+  std::int32_t stopSpacing = -1;  // where the letters settle; clamped to what a run reaches
   COLORREF textColor = RGB(0, 0, 0);
   // What each frame erases the previous one with: this colour, or when there is none, the
   // window's own painting (its WM_ERASEBKGND and WM_PAINT for the area the text covered), so that
