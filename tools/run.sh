@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds a demo program (the effects demo unless named) and shows it: on $DISPLAY when there is
-# one; otherwise on a virtual display, where a tour of its windows is saved as PNG screenshots in
-# screenshots/PROGRAM/. Runs the i686 build, or the x86_64 one where 32-bit programs cannot run.
-#   tools/run.sh [tirval|lumboABC] [--docs] [--dpi 144|192]
+# Builds a demo program (the effects demo unless named), or the example program that uses the
+# library alone, and shows it: on $DISPLAY when there is one; otherwise on a virtual display, where
+# a tour of its windows is saved as PNG screenshots in screenshots/PROGRAM/. Runs the i686 build,
+# or the x86_64 one where 32-bit programs cannot run.
+#   tools/run.sh [tirval|lumboABC|example] [--docs] [--dpi 144|192]
 #   --docs     also copies the screenshots into docs/screenshots/ for the README
 #   --dpi N    tours at N DPI instead of 96, into screenshots/PROGRAM-Ndpi/, each name ending in
 #              -Ndpi (not with --docs: the README's screenshots are taken at 96 DPI)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-usage="usage: run.sh [tirval|lumboABC] [--docs] [--dpi 144|192]"
+usage="usage: run.sh [tirval|lumboABC|example] [--docs] [--dpi 144|192]"
 docs=0
 program=tirval
 dpi=96
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
       dpi=$2
       shift
       ;;
-    tirval | lumboABC) program=$1 ;;
+    tirval | lumboABC | example) program=$1 ;;
     *) die "$usage" ;;
   esac
   shift
@@ -38,8 +39,15 @@ suffix=''
 "$TOOLS_DIR/setup.sh"
 choose_wine_road
 log "building $RUN_ARCH${NO_I686_REASON:+ (the i686 build cannot run: $NO_I686_REASON)}"
-build_arch "$RUN_ARCH" "$program" tour
-exe=$(build_dir "$RUN_ARCH")/$program/$program.exe
+# The example's target and program are window_effects_example, in examples/.
+target=$program
+folder=$program
+if [ "$program" = example ]; then
+  target=window_effects_example
+  folder=examples
+fi
+build_arch "$RUN_ARCH" "$target" tour
+exe=$(build_dir "$RUN_ARCH")/$folder/$target.exe
 
 if display_reachable && [ $docs -eq 0 ] && [ "$dpi" = 96 ]; then
   log "running $program on $DISPLAY"
@@ -48,7 +56,7 @@ if display_reachable && [ $docs -eq 0 ] && [ "$dpi" = 96 ]; then
   mkdir -p "$run_dir"
   cp "$exe" "$run_dir/"
   cd "$run_dir"
-  exec "$TOOLS_DIR/wine-exec.sh" "$program.exe"
+  exec "$TOOLS_DIR/wine-exec.sh" "$target.exe"
 fi
 
 tour=$(build_dir "$RUN_ARCH")/tests/tour/tour.exe

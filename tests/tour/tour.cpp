@@ -1,7 +1,8 @@
 // Screenshot tour of a demo program: starts tirval.exe in a temporary folder, opens its windows
 // one after the other as a user would, and saves each as a BMP; or starts lumboABC.exe once per
-// saved background and captures its frame with its secondary windows.
-//   tour.exe PATH\tirval.exe|PATH\lumboABC.exe OUTPUT-FOLDER
+// saved background and captures its frame with its secondary windows; or captures the example
+// program's window (window_effects_example.exe) once it has painted.
+//   tour.exe PATH\tirval.exe|PATH\lumboABC.exe|PATH\window_effects_example.exe OUTPUT-FOLDER
 // Exit code 0 when every screenshot was written and the program closed by itself.
 #include <windows.h>
 
@@ -254,9 +255,37 @@ bool TakeLumbo(const std::string& program, const LumboStep& step, const std::str
   return true;
 }
 
-bool IsLumbo(const std::string& program) {
-  const std::string name = program.substr(program.find_last_of("\\/") + 1);
-  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.c_str(), -1, "lumboABC.exe", -1) ==
+// The example program: its one window, captured once it has painted, then closed.
+constexpr char kExampleTitle[] = "Window Effects Example";
+constexpr char kExampleOutput[] = "example.bmp";
+
+bool TakeExample(const std::string& program, const std::string& output) {
+  const auto fail = [&](const char* what) {
+    std::fprintf(stderr, "tour: %s: %s\n", kExampleOutput, what);
+    return false;
+  };
+  const test::LaunchedProgram example(program);
+  HWND window = probe::WaitForWindow(example.processId(), kExampleTitle, kStartTimeoutMs);
+  if (!window || !probe::WaitUntilPainted(window, kWindowTimeoutMs)) {
+    return fail("the window did not show");
+  }
+  probe::Image image;
+  const std::string path = output + "\\" + kExampleOutput;
+  if (!probe::CaptureWindow(window, image) || !probe::WriteBmp(path, image)) {
+    return fail("could not be captured");
+  }
+  std::printf("%s (%dx%d)\n", path.c_str(), image.width, image.height);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  if (!example.waitForExit(kWindowTimeoutMs) || example.exitCode() != 0) {
+    return fail("the example did not end cleanly after WM_CLOSE");
+  }
+  return true;
+}
+
+// Whether `program`'s file name is `name`, whatever the case.
+bool IsProgram(const std::string& program, const char* name) {
+  const std::string file = program.substr(program.find_last_of("\\/") + 1);
+  return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, file.c_str(), -1, name, -1) ==
          CSTR_EQUAL;
 }
 
@@ -264,12 +293,17 @@ bool IsLumbo(const std::string& program) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: tour.exe PATH\\tirval.exe|PATH\\lumboABC.exe OUTPUT-FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: tour.exe PATH\\tirval.exe|PATH\\lumboABC.exe|"
+                 "PATH\\window_effects_example.exe OUTPUT-FOLDER\n");
     return 2;
   }
   const std::string output = argv[2];
   CreateDirectoryA(output.c_str(), nullptr);
-  if (IsLumbo(argv[1])) {
+  if (IsProgram(argv[1], "window_effects_example.exe")) {
+    return TakeExample(argv[1], output) ? 0 : 1;
+  }
+  if (IsProgram(argv[1], "lumboABC.exe")) {
     bool ok = true;
     for (const LumboStep& step : kLumboSteps) {
       ok = TakeLumbo(argv[1], step, output) && ok;
