@@ -65,9 +65,13 @@ class RevealedWindow {
     }
     // The system owns a region it accepted; one it refused is ours to delete.
     const HRGN shown = CreateRectRgn(frame.left, frame.top, frame.right, frame.bottom);
-    if (shown && !SetWindowRgn(window_, shown, TRUE)) {
+    if (shown && !SetWindowRgn(window_, shown, FALSE)) {
       DeleteObject(shown);
     }
+    // Painting is clipped to the region, so the part just uncovered, frame and children included,
+    // has never been painted: the window paints what now shows before the frame is presented.
+    RedrawWindow(window_, nullptr, nullptr,
+                 RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
 
  private:
@@ -107,9 +111,6 @@ bool PlayDrawnAnimation(HWND window, DWORD durationMs, DWORD flags,
   revealed.show(frameAt(0));
   if (!style.hiding) {
     act();
-    // The whole window paints once, behind the empty region, before its first frame shows.
-    RedrawWindow(window, nullptr, nullptr,
-                 RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
   LARGE_INTEGER frequency{};
   QueryPerformanceFrequency(&frequency);

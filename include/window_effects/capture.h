@@ -5,16 +5,16 @@
 #include <string_view>
 
 // Captures of what the screen shows of a window, or of the whole desktop, into uncompressed BMP
-// files: 24 bits per pixel on screens of more colours, the screen's own depth with its palette
-// on screens of fewer. The file name is UTF-8 and loses its trailing blanks; an existing file of
-// that name is replaced only once the new one is complete. A capture that returns false has
-// written nothing: an older file of that name is left byte for byte, no half-written file stays
-// behind, and every handle and memory block it took is released. GetLastError then tells why: the
-// code the failing call set (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION …), ERROR_INVALID_NAME
-// for a name that is empty, holds a NUL or names a device (NUL, COM1, "\\.\…"),
-// ERROR_FILENAME_EXCED_RANGE for one longer than 255 characters, ERROR_NO_UNICODE_TRANSLATION for
-// one that is not UTF-8, ERROR_INVALID_WINDOW_HANDLE for a window that is not one, and
-// ERROR_INVALID_PARAMETER when there is nothing to capture.
+// files, in the screen's own pixel format: its depth, and its colour table or bit fields. The file
+// name is UTF-8 and loses its trailing blanks; an existing file of that name is replaced only once
+// the new one is complete. A capture that returns false has written nothing: an older file of that
+// name is left byte for byte, no half-written file stays behind, and every handle and memory block
+// it took is released. GetLastError then tells why: the code the failing call set
+// (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION …), ERROR_INVALID_NAME for a name that is empty,
+// holds a NUL or names a device (NUL, COM1, "\\.\…"), ERROR_FILENAME_EXCED_RANGE for one longer
+// than 255 characters, ERROR_NO_UNICODE_TRANSLATION for one that is not UTF-8,
+// ERROR_INVALID_WINDOW_HANDLE for a window that is not one, and ERROR_INVALID_PARAMETER when there
+// is nothing to capture.
 namespace fx {
 
 enum class CaptureArea {

@@ -6,6 +6,7 @@
 // Exit code 0 when every screenshot was written and the program closed by itself.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -176,6 +177,110 @@ bool Take(const test::LaunchedProgram& tirval, HWND frame, const Step& step,
   return true;
 }
 
+// A window animation as a strip of frames read off the screen while it plays, side by side: a few
+// evenly spaced frames of the opening and the settled window last.
+struct FramesStep {
+  const char* output;
+  int openCommand;
+};
+
+constexpr FramesStep kFramesSteps[] = {
+    {"08-expand-frames.bmp", MenuCommandId(tirval_menu::kExpand)},
+    {"09-slide-frames.bmp", MenuCommandId(tirval_menu::kSlide)},
+};
+constexpr std::size_t kFramesInStrip = 5;
+constexpr int kFrameGap = 6;
+
+// The images next to one another, `gap` white columns apart; all are as high as the first.
+probe::Image SideBySide(const std::vector<probe::Image>& images, int gap) {
+  probe::Image strip;
+  strip.height = images.front().height;
+  for (const probe::Image& image : images) {
+    strip.width += image.width + (strip.width > 0 ? gap : 0);
+  }
+  const int stride = probe::Image::Stride(strip.width);
+  strip.bits.assign(static_cast<std::size_t>(stride) * strip.height, 0xFF);
+  int left = 0;
+  for (const probe::Image& image : images) {
+    for (int row = 0; row < strip.height; ++row) {
+      const auto from = image.bits.begin() + row * probe::Image::Stride(image.width);
+      std::copy(from, from + image.width * 3, strip.bits.begin() + row * stride + left * 3);
+    }
+    left += image.width + gap;
+  }
+  return strip;
+}
+
+// The part `within` of `image`, which holds it whole.
+probe::Image Cropped(const probe::Image& image, const RECT& within) {
+  probe::Image part;
+  part.width = within.right - within.left;
+  part.height = within.bottom - within.top;
+  part.bits.assign(static_cast<std::size_t>(probe::Image::Stride(part.width)) * part.height, 0);
+  for (int row = 0; row < part.height; ++row) {
+    // Rows run bottom-up.
+    const int from = image.height - within.bottom + row;
+    const auto start =
+        image.bits.begin() + from * probe::Image::Stride(image.width) + within.left * 3;
+    std::copy(start, start + part.width * 3,
+              part.bits.begin() + row * probe::Image::Stride(part.width));
+  }
+  return part;
+}
+
+bool TakeFrames(const test::LaunchedProgram& tirval, HWND frame, const FramesStep& step,
+                const std::string& output) {
+  const auto fail = [&](const char* what) {
+    std::fprintf(stderr, "tour: %s: %s\n", step.output, what);
+    return false;
+  };
+  if (!probe::WaitUntilPainted(frame, kWindowTimeoutMs)) {
+    return fail("the frame did not paint");
+  }
+  PostMessageA(frame, WM_COMMAND, MAKEWPARAM(step.openCommand, 0), 0);
+  HWND window = probe::WaitForWindow(tirval.processId(), "Animated Window", kWindowTimeoutMs);
+  // Its place is known for sure once it has opened: meanwhile the whole area it opens in is read.
+  RECT area{};
+  if (!window || !GetWindowRect(GetParent(window) ? GetParent(window) : frame, &area)) {
+    return fail("the animated window did not appear");
+  }
+  std::vector<probe::Image> opening;
+  const uint64_t deadline = probe::NowMs() + kWindowTimeoutMs;
+  while (!IsWindowVisible(window) || probe::Revealing(window)) {
+    probe::Image image;
+    if (IsWindowVisible(window) && probe::CaptureScreen(area, image)) {
+      opening.push_back(std::move(image));
+    }
+    if (!IsWindow(window) || probe::NowMs() > deadline) {
+      return fail("the animation did not end");
+    }
+    Sleep(10);
+  }
+  if (opening.size() < kFramesInStrip - 1 || !probe::WaitUntilPainted(window, kWindowTimeoutMs)) {
+    return fail("too few frames were read while it opened");
+  }
+  RECT place{};
+  GetWindowRect(window, &place);
+  OffsetRect(&place, -area.left, -area.top);
+  std::vector<probe::Image> chosen;
+  for (std::size_t i = 0; i + 1 < kFramesInStrip; ++i) {
+    chosen.push_back(Cropped(opening[(i + 1) * opening.size() / kFramesInStrip], place));
+  }
+  probe::Image opened;
+  if (!probe::CaptureScreen(area, opened)) {
+    return fail("the opened window could not be captured");
+  }
+  chosen.push_back(Cropped(opened, place));
+  const std::string path = output + "\\" + step.output;
+  const probe::Image strip = SideBySide(chosen, kFrameGap);
+  if (!probe::WriteBmp(path, strip)) {
+    return fail("could not be written");
+  }
+  std::printf("%s (%zu frames read, %dx%d)\n", path.c_str(), opening.size(), strip.width,
+              strip.height);
+  return CloseCaptured(window, Close::kCloseButton) || fail("did not close");
+}
+
 // lumboABC: one start per row, with the background saved in its INI file, capturing the frame
 // once it shows its secondary windows.
 struct LumboStep {
@@ -325,6 +430,9 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const Step& step : kSteps) {
     ok = Take(tirval, frame, step, output) && ok;
+  }
+  for (const FramesStep& step : kFramesSteps) {
+    ok = TakeFrames(tirval, frame, step, output) && ok;
   }
   PostMessageA(frame, WM_CLOSE, 0, 0);
   if (!tirval.waitForExit(kWindowTimeoutMs)) {
