@@ -9,8 +9,7 @@ set(window_effects_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/WindowEffects)
 # carries them for the linker only.
 install(TARGETS window_effects window_effects_logic window_effects_win32
   EXPORT WindowEffectsTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/window_effects
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT WindowEffectsTargets

@@ -24,6 +24,10 @@ class TextEffect {
   virtual void SetFont(std::string_view fontName, std::int32_t fontSize, std::int32_t fontWeight,
                        std::uint8_t italic, std::uint8_t underline, std::uint8_t strikeOut);
 
+  // Virtual, after the operations so that their slots stay where they are: an effect of a derived
+  // class is destroyed whole through a TextEffect pointer.
+  virtual ~TextEffect() = default;
+
   std::int32_t BDOEFFECT;  // the animation runs only while non-zero
   char FONTNAME[32];       // typeface, UTF-8, NUL-terminated
   std::int32_t FONTSIZE;   // as LOGFONT.lfHeight

@@ -11,7 +11,7 @@ namespace fx {
 // BMP file of its own from construction to destruction. The fields follow the table pointer in
 // this order and with these sizes; the virtual operations keep their slot order. Texts and file
 // names, given and kept, are UTF-8.
-class WindowEffects {
+class WindowEffects final {
  public:
   // All fields cleared, then the temporary file made and named in GRADIENTFILE. GRADIENTFILE stays
   // empty when no file can be made or its path does not fit the field (GetLastError tells why): a

@@ -28,7 +28,7 @@ namespace rt {
 // nextEvent(), which runs the thread's message loop in between. What its kind of window (plain,
 // MDI frame, MDI child) does differently is left to its WindowKind; its controls reach it as
 // their ControlHost.
-class Window : private ControlHost {
+class Window final : private ControlHost {
  public:
   // Creates the window hidden; its first nextEvent() shows it and delivers OpenWindow.
   // A window opened while another window is current on the thread is owned by it, and the

@@ -110,6 +110,17 @@ build_arch() {
   cmake --build "$(build_dir "$arch")" --parallel "$(nproc)" "${targets[@]}"
 }
 
+# build_clang: configure and build build/clang-x86_64, everything the x86_64 build has, with clang
+# and warnings as errors. Nothing of it runs: it is a second compiler's view of the code.
+build_clang() {
+  local dir
+  dir=$(build_dir clang-x86_64)
+  cmake -S "$REPO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/toolchain-clang-x86_64.cmake" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null &&
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
 # Windows path of a Unix path, through the prefix's Z: drive (mapped to / by wineboot).
 windows_path() {
   local p

@@ -52,6 +52,91 @@ for arch in i686 x86_64; do
   fi
 done
 
+# A second compiler: clang builds all of it, warnings as errors; its programs are not run.
+log "building with clang"
+if build_clang; then
+  record "build clang" ok "ok (x86_64, warnings as errors, not run)"
+else
+  record "build clang" failed FAILED
+fi
+
+# Programs of a developer's own that use the library, each a CMake project of its own in
+# tests/consumers/, built for x86_64 into build/consumers/ (nothing of them runs).
+consumers=$(build_dir consumers)
+mingw_toolchain=$REPO_ROOT/cmake/toolchain-x86_64.cmake
+
+# The library alone, installed into a fresh prefix, found there with find_package().
+consumer_package() {
+  local prefix=$consumers/prefix
+  rm -rf "$prefix"
+  cmake -S "$REPO_ROOT" -B "$consumers/library" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" -DWINDOW_EFFECTS_BUILD_DEMOS=OFF \
+    -DWINDOW_EFFECTS_BUILD_TESTS=OFF -DWINDOW_EFFECTS_INSTALL=ON >/dev/null &&
+    cmake --build "$consumers/library" --parallel "$(nproc)" &&
+    cmake --install "$consumers/library" --prefix "$prefix" >/dev/null &&
+    cmake -S tests/consumers/find_package -B "$consumers/find_package" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null &&
+    cmake --build "$consumers/find_package" --parallel "$(nproc)"
+}
+
+# The repository's sources added with add_subdirectory() beside targets named runtime and framework.
+consumer_subdirectory() {
+  cmake -S tests/consumers/add_subdirectory -B "$consumers/add_subdirectory" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" >/dev/null &&
+    cmake --build "$consumers/add_subdirectory" --parallel "$(nproc)"
+}
+
+# Every public header on its own and after <windows.h> with min and max defined, with g++ and clang;
+# and every file under include/ ASCII only. Sets header_failures to what failed.
+header_failures=()
+check_headers() {
+  local non_ascii toolchain compiler dir header name way
+  if non_ascii=$(LC_ALL=C grep -rlP '[^\x00-\x7F]' include); then
+    LC_ALL=C grep -rnP '[^\x00-\x7F]' include >&2
+    for header in $non_ascii; do header_failures+=("$header: not ASCII"); done
+  fi
+  for toolchain in x86_64 clang-x86_64; do
+    dir=$consumers/headers-$toolchain
+    compiler=g++
+    [ "$toolchain" = x86_64 ] || compiler=clang
+    if ! cmake -S tests/consumers/headers -B "$dir" \
+      -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/toolchain-$toolchain.cmake" >/dev/null; then
+      header_failures+=("configuring the check with $compiler")
+      continue
+    fi
+    cmake --build "$dir" --parallel "$(nproc)" >/dev/null 2>&1 && continue
+    # Again one header and way at a time, to show each failure's errors and name its header.
+    for header in include/window_effects/*.h; do
+      name=$(basename "$header" .h)
+      for way in alone after_windows; do
+        if ! cmake --build "$dir" --target "header_${name}_$way"; then
+          header_failures+=("$header ($way, $compiler)")
+        fi
+      done
+    done
+  done
+  [ ${#header_failures[@]} -eq 0 ]
+}
+
+log "building the consumer that finds the installed package"
+if consumer_package; then
+  record "consumer package" ok "ok (find_package WindowEffects, installed library)"
+else
+  record "consumer package" failed FAILED
+fi
+log "building the consumer that adds the repository with add_subdirectory"
+if consumer_subdirectory; then
+  record "consumer subdir" ok "ok (add_subdirectory beside its own runtime and framework)"
+else
+  record "consumer subdir" failed FAILED
+fi
+log "checking the public headers"
+if check_headers; then
+  record headers ok "ok (each on its own and after windows.h, g++ and clang; ASCII)"
+else
+  record headers failed "FAILED: $(printf '%s; ' "${header_failures[@]}")"
+fi
+
 total_passed=0
 total_failed=0
 if [ ${#runnable[@]} -gt 0 ]; then

@@ -10,8 +10,8 @@
 // the new one is complete. A capture that returns false has written nothing: an older file of that
 // name is left byte for byte, no half-written file stays behind, and every handle and memory block
 // it took is released. GetLastError then tells why: the code the failing call set
-// (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION …), ERROR_INVALID_NAME for a name that is empty,
-// holds a NUL or names a device (NUL, COM1, "\\.\…"), ERROR_FILENAME_EXCED_RANGE for one longer
+// (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION ...), ERROR_INVALID_NAME for a name that is empty,
+// holds a NUL or names a device (NUL, COM1, "\\.\..."), ERROR_FILENAME_EXCED_RANGE for one longer
 // than 255 characters, ERROR_NO_UNICODE_TRANSLATION for one that is not UTF-8,
 // ERROR_INVALID_WINDOW_HANDLE for a window that is not one, and ERROR_INVALID_PARAMETER when there
 // is nothing to capture.
