@@ -59,9 +59,14 @@ class RevealedWindow {
       SetLayeredWindowAttributes(window_, 0, frame.alpha, LWA_ALPHA);
     }
     if (frame.offsetX != 0 || frame.offsetY != 0 || moved_) {
+      const RECT left = PlaceOf(window_);
       SetWindowPos(window_, nullptr, place_.left + frame.offsetX, place_.top + frame.offsetY, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
       moved_ = true;
+      // What the window covered in its parent shows again once the parent has repainted it.
+      if ((GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) != 0) {
+        RedrawWindow(GetParent(window_), &left, nullptr, RDW_INVALIDATE | RDW_ERASE);
+      }
     }
     // The system owns a region it accepted; one it refused is ours to delete.
     const HRGN shown = CreateRectRgn(frame.left, frame.top, frame.right, frame.bottom);
@@ -88,6 +93,17 @@ std::int64_t Now() {
   return now.QuadPart;
 }
 
+// A child window whose parent another thread paints would leave a trail in it while it slides:
+// that thread may be waiting for this one. Such a window rolls in the same direction instead.
+RevealStyle StyleFor(HWND window, DWORD flags) {
+  RevealStyle style = RevealStyleOf(flags);
+  if (style.kind == RevealKind::Slide && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0 &&
+      GetWindowThreadProcessId(GetParent(window), nullptr) != GetCurrentThreadId()) {
+    style.kind = RevealKind::Roll;
+  }
+  return style;
+}
+
 }  // namespace
 
 bool SystemAnimatesWindows() {
@@ -97,7 +113,7 @@ bool SystemAnimatesWindows() {
 
 bool PlayDrawnAnimation(HWND window, DWORD durationMs, DWORD flags,
                         const std::function<bool()>& showOrHide) {
-  const RevealStyle style = RevealStyleOf(flags);
+  const RevealStyle style = StyleFor(window, flags);
   RevealedWindow revealed(window, style);
   const auto frameAt = [&](double shown) {
     return RevealAt(style, style.hiding ? 1 - shown : shown, revealed.width(), revealed.height());
