@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "win32/handles.h"
+#include "window_effects/user_settings.h"
 
 namespace fx {
 
@@ -22,7 +23,8 @@ class LoadedAnimation {
   // Whether the function was found.
   explicit operator bool() const { return animate_ != nullptr; }
   // Plays one animation; false when the function is missing (ERROR_PROC_NOT_FOUND) or refused.
-  bool play(HWND window, DWORD durationMs, DWORD flags) const;
+  // Without motion it shows or hides the window at once instead and returns true.
+  bool play(HWND window, DWORD durationMs, DWORD flags, Motion motion = Motion::FollowSystem) const;
 
  private:
   rt::Module library_;
@@ -31,6 +33,6 @@ class LoadedAnimation {
 
 // PlayWindowAnimation() with the function found at `function`.
 bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags,
-                         const AnimationFunction& function);
+                         const AnimationFunction& function, Motion motion = Motion::FollowSystem);
 
 }  // namespace fx

@@ -47,6 +47,12 @@ std::int16_t StyleNumber(GradientStyle style) {
   }
 }
 
+// What a gradient becomes in high contrast: the plain background the user's theme asks for.
+int PaintWindowColor(HDC dc, const RECT& area) {
+  FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
+  return IsRectEmpty(&area) ? 0 : 1;
+}
+
 bool CheckDc(HDC dc) {
   if (!dc) {
     SetLastError(ERROR_INVALID_HANDLE);
@@ -57,7 +63,10 @@ bool CheckDc(HDC dc) {
 }  // namespace
 
 int PaintGradientBands(HDC dc, const RECT& area, std::int16_t style, std::int32_t fromColor,
-                       std::int32_t toColor) {
+                       std::int32_t toColor, HighContrast highContrast) {
+  if (InHighContrast(highContrast)) {
+    return PaintWindowColor(dc, area);
+  }
   const std::int32_t width = area.right - area.left;
   const std::int32_t height = area.bottom - area.top;
   const std::int16_t steps = CutSteps(ProcessSteps<Kind::TwoColor>(dc), style, width, height);
@@ -66,7 +75,10 @@ int PaintGradientBands(HDC dc, const RECT& area, std::int16_t style, std::int32_
   return std::max<int>(steps, 0);
 }
 
-int PaintBlueBands(HDC dc, const RECT& area, std::int16_t style) {
+int PaintBlueBands(HDC dc, const RECT& area, std::int16_t style, HighContrast highContrast) {
+  if (InHighContrast(highContrast)) {
+    return PaintWindowColor(dc, area);
+  }
   const std::int32_t width = area.right - area.left;
   const std::int32_t height = area.bottom - area.top;
   const std::int16_t steps = CutSteps(ProcessSteps<Kind::Blue>(dc), style, width, height);
@@ -81,9 +93,9 @@ int PaintGradient(HDC dc, const RECT& area, const Gradient& gradient) {
   if (IsRectEmpty(&area)) {
     return 0;
   }
-  return PaintGradientBands(dc, area, StyleNumber(gradient.style),
-                            static_cast<std::int32_t>(gradient.from & 0xFFFFFF),
-                            static_cast<std::int32_t>(gradient.to & 0xFFFFFF));
+  return PaintGradientBands(
+      dc, area, StyleNumber(gradient.style), static_cast<std::int32_t>(gradient.from & 0xFFFFFF),
+      static_cast<std::int32_t>(gradient.to & 0xFFFFFF), gradient.highContrast);
 }
 
 int PaintGradient(HWND window, const Gradient& gradient) {
@@ -96,11 +108,11 @@ int PaintGradient(HWND window, const Gradient& gradient) {
   return PaintGradient(dc.get(), area, gradient);
 }
 
-int PaintBlueRamp(HDC dc, const RECT& area, GradientStyle style) {
+int PaintBlueRamp(HDC dc, const RECT& area, GradientStyle style, HighContrast highContrast) {
   if (!CheckDc(dc)) {
     return -1;
   }
-  return IsRectEmpty(&area) ? 0 : PaintBlueBands(dc, area, StyleNumber(style));
+  return IsRectEmpty(&area) ? 0 : PaintBlueBands(dc, area, StyleNumber(style), highContrast);
 }
 
 }  // namespace fx

@@ -18,6 +18,15 @@ std::int32_t SpacingSchedule::ReachableStop(std::int32_t startSpacing, std::int3
   return std::clamp(stopSpacing, std::min(startSpacing, kTurn), kHighest);
 }
 
+SpacingSchedule SpacingSchedule::SettledOnly(std::int32_t startSpacing, std::int32_t stopSpacing) {
+  SpacingSchedule schedule(startSpacing, stopSpacing);
+  // Already climbing and at the stop: the next frame is the last.
+  schedule.spacing_ = schedule.stop_;
+  schedule.direction_ = 1;
+  schedule.reversed_ = true;
+  return schedule;
+}
+
 std::optional<std::int32_t> SpacingSchedule::next() {
   if (!running_) {
     return std::nullopt;

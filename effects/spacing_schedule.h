@@ -13,6 +13,9 @@ class SpacingSchedule {
   // A stop value the schedule can never reach is clamped to the nearest one it reaches.
   SpacingSchedule(std::int32_t startSpacing, std::int32_t stopSpacing);
 
+  // A schedule of the settled last frame alone: the one spacing a full run ends on.
+  static SpacingSchedule SettledOnly(std::int32_t startSpacing, std::int32_t stopSpacing);
+
   // The nearest stop value to `stopSpacing` that a run from `startSpacing` reaches.
   static std::int32_t ReachableStop(std::int32_t startSpacing, std::int32_t stopSpacing);
 

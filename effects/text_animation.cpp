@@ -73,10 +73,14 @@ bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animati
   const rt::GdiObject madeFont(rt::FontInSizeAsked(rt::GdiObject(CreateFontIndirectW(&font))));
   const rt::SelectedObject selected(dc.get(), madeFont.get());
   SetBkMode(dc.get(), TRANSPARENT);
-  SetTextColor(dc.get(), animation.textColor);
+  SetTextColor(dc.get(), InHighContrast(animation.highContrast) ? GetSysColor(COLOR_WINDOWTEXT)
+                                                                : animation.textColor);
   const int margin = rt::ScaleForDpi(kTextMargin, rt::DpiOfWindow(window));
 
-  SpacingSchedule schedule(animation.startSpacing, animation.stopSpacing);
+  const bool moves = Animates(animation.motion);
+  SpacingSchedule schedule =
+      moves ? SpacingSchedule(animation.startSpacing, animation.stopSpacing)
+            : SpacingSchedule::SettledOnly(animation.startSpacing, animation.stopSpacing);
   RECT area{animation.x, animation.y, animation.x, animation.y};
   const HWND topLevel = GetAncestor(window, GA_ROOT);
   const auto ended = [&] {
@@ -98,7 +102,7 @@ bool AnimateText(HWND window, const LOGFONTW& font, const TextAnimation& animati
     area.right = std::min<LONG>(area.right + margin, client.right);
     DrawTextW(dc.get(), text.c_str(), length, &area, 0);
     PresentFrame();
-    if (!pacer.pauseAfterFrame(ended)) {
+    if (!moves || !pacer.pauseAfterFrame(ended)) {
       break;
     }
   }

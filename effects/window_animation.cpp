@@ -45,7 +45,11 @@ LoadedAnimation::LoadedAnimation(const AnimationFunction& function) {
   animate_ = library_ ? GetProcAddress(library_.get(), function.name) : nullptr;
 }
 
-bool LoadedAnimation::play(HWND window, DWORD durationMs, DWORD flags) const {
+bool LoadedAnimation::play(HWND window, DWORD durationMs, DWORD flags, Motion motion) const {
+  if (!Animates(motion)) {
+    ShowPlainly(window, flags);
+    return true;
+  }
   if (!animate_) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return false;
@@ -59,7 +63,7 @@ bool LoadedAnimation::play(HWND window, DWORD durationMs, DWORD flags) const {
 }
 
 bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags,
-                         const AnimationFunction& function) {
+                         const AnimationFunction& function, Motion motion) {
   if (!IsWindow(window)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
@@ -67,7 +71,7 @@ bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags,
   const bool subclassed =
       SetWindowSubclass(window, PaintBackgroundFirst, kPrintClientSubclass, 0) != FALSE;
   const LoadedAnimation animation(function);
-  const bool played = animation.play(window, durationMs, flags);
+  const bool played = animation.play(window, durationMs, flags, motion);
   const DWORD error = GetLastError();
   if (subclassed) {
     RemoveWindowSubclass(window, PaintBackgroundFirst, kPrintClientSubclass);
@@ -79,8 +83,8 @@ bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags,
   return played;
 }
 
-bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags) {
-  return PlayWindowAnimation(window, durationMs, flags, AnimationFunction{});
+bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags, Motion motion) {
+  return PlayWindowAnimation(window, durationMs, flags, AnimationFunction{}, motion);
 }
 
 }  // namespace fx

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "window_effects/user_settings.h"
+
 // The letter-spacing animation: a text whose letters start far apart and close in, frame by
 // frame, until they settle.
 namespace fx {
@@ -29,6 +31,10 @@ struct TextAnimation {
   // When set, asked before each frame and whenever a message comes in during a pause: the run
   // ends once it holds (a request to close the caller's own way).
   std::function<bool()> endWhen;
+  // Without motion only the settled last frame is drawn, at once and with no pause.
+  Motion motion = Motion::FollowSystem;
+  // In high contrast the text is drawn in the system's text colour instead of `textColor`.
+  HighContrast highContrast = HighContrast::FollowSystem;
 };
 
 // Plays the animation on `window`'s client area in `font` and returns when it has ended; run on

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "window_effects/user_settings.h"
+
 // Windows that open and close with the system's window animation (AnimateWindow), on any window.
 // The function is looked up by name, never imported, so that a program also starts where the
 // system has none. Where the system's function only shows or hides the window (Wine), the library
@@ -21,6 +23,9 @@ namespace fx {
 // system has no AnimateWindow (ERROR_PROC_NOT_FOUND) or it refused (its own error, such as a
 // window already shown being shown again). Except for a window that is not one, the window then
 // ends shown (and activated with AW_ACTIVATE) or hidden all the same.
-bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags);
+// Without motion (see `motion`) the window is shown or hidden at once, as at the animation's end,
+// and the result is true.
+bool PlayWindowAnimation(HWND window, DWORD durationMs, DWORD flags,
+                         Motion motion = Motion::FollowSystem);
 
 }  // namespace fx

@@ -113,5 +113,22 @@ TEST(SpacingSchedule, StopsInsideTheLimitAreKept) {
   }
 }
 
+TEST(SpacingSchedule, SettledOnlyIsTheLastFrameOfTheFullRunAlone) {
+  struct Case {
+    std::int32_t start, stop;
+  };
+  // Stops inside the limits, clamped ones, and a start below the turn.
+  const Case cases[] = {{128, -1}, {10, 5}, {128, 500}, {10, -100}, {-10, -50}, {999, 0}};
+  for (const Case& c : cases) {
+    SpacingSchedule settled = SpacingSchedule::SettledOnly(c.start, c.stop);
+    std::vector<std::int32_t> spacings;
+    while (const std::optional<std::int32_t> spacing = settled.next()) {
+      spacings.push_back(*spacing);
+    }
+    EXPECT_EQ(spacings, std::vector<std::int32_t>{Play(c.start, c.stop).back()})
+        << c.start << " to " << c.stop;
+  }
+}
+
 }  // namespace
 }  // namespace fx
