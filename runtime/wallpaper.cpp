@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "window_effects/user_settings.h"
+
 #include "runtime/image.h"
 #include "runtime/image_cache.h"
 
@@ -23,8 +25,13 @@ void WallPaper::replace(std::string_view name, std::shared_ptr<const SharedImage
   image_ = std::move(image);
 }
 
+bool WallPaper::hidden() const {
+  // A tiled picture is decoration behind text, which a high-contrast theme asks to do without.
+  return !image_ || (tiled_ && fx::SystemHighContrast());
+}
+
 bool WallPaper::paint(HDC dc, const RECT& client) const {
-  if (!image_) {
+  if (hidden()) {
     return false;
   }
   if (HBRUSH pattern = tiled_ ? image_->pattern() : nullptr) {
@@ -39,7 +46,7 @@ bool WallPaper::paint(HDC dc, const RECT& client) const {
 }
 
 HBRUSH WallPaper::brushFor(HDC dc, const RECT& client, POINT origin) const {
-  if (!image_) {
+  if (hidden()) {
     return nullptr;
   }
   SIZE tile{};

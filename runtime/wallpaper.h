@@ -29,14 +29,16 @@ class WallPaper {
   bool shows() const { return static_cast<bool>(image_); }
 
   // Paints over `client` (the client rectangle, in a DC whose origin is its corner); false
-  // when there is no image to paint.
+  // when there is no image to paint, or a tiled one while a high-contrast theme is on.
   bool paint(HDC dc, const RECT& client) const;
   // A brush that paints the wallpaper as it shows over `client`, lined up for `dc`, whose origin
   // lies at `origin` in the client area: what a control there shows through it. Made once per
-  // image and client size; nullptr when there is no image.
+  // image and client size; nullptr when paint() paints nothing.
   HBRUSH brushFor(HDC dc, const RECT& client, POINT origin) const;
 
  private:
+  // Whether nothing of the image shows now.
+  bool hidden() const;
   void replace(std::string_view name, std::shared_ptr<const SharedImage> image);
   // A pattern brush of the image stretched over `size`.
   HBRUSH stretchedTile(HDC dc, SIZE size) const;

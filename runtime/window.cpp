@@ -458,6 +458,12 @@ bool Window::handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case kDpiChangedAfterParent:
       followParentDpi();
       return true;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // The colours, or whether a picture shows behind the controls, may follow a new theme.
+      RedrawWindow(hwnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      return false;
     case WM_ERASEBKGND: {
       if (!paintWallPaper(hwnd, reinterpret_cast<HDC>(wParam))) {
         RECT area{};

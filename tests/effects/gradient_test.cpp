@@ -14,6 +14,7 @@
 #include "win32/handles.h"
 #include "runtime/window.h"
 #include "tests/support/bmp_reader.h"
+#include "tests/support/user_settings_guard.h"
 #include "tests/support/gdi_table.h"
 #include "tests/support/pixels.h"
 #include "tests/support/wait.h"
@@ -250,6 +251,24 @@ TEST_F(OnCurrentWindow, GradientFillSavesWhatItPaintedAndRepaintsItAsTheWallPape
   const int promptRight = window.xpos(1) + window.width(1) - 1;
   const int promptMiddle = window.ypos(1) + window.height(1) / 2;
   EXPECT_EQ(shown.at(promptRight, promptMiddle), saved->at(promptRight, promptMiddle));
+}
+
+TEST_F(OnCurrentWindow, InHighContrastGradientFillSavesAndShowsTheSystemsWindowColour) {
+  const test::HighContrastSeen seen(true);
+  effects.GradientFill(0, kWhite, kRed);
+  EXPECT_EQ(window.wallPaper(), effects.GRADIENTFILE) << "kept as a wallpaper all the same";
+  const auto saved = test::DecodeBmp(test::ReadAllBytes(effects.GRADIENTFILE));
+  ASSERT_TRUE(saved.has_value());
+  const std::uint32_t windowColor = Shown(static_cast<std::int32_t>(GetSysColor(COLOR_WINDOW)));
+  // Along the right and bottom edges, clear of the controls, where the bands would start.
+  for (int y = 0; y < saved->height; ++y) {
+    ASSERT_EQ(saved->at(saved->width - 1, y), windowColor) << y;
+  }
+  for (int x = 0; x < saved->width; ++x) {
+    ASSERT_EQ(saved->at(x, saved->height - 1), windowColor) << x;
+  }
+  test::PumpMessages(100);
+  EXPECT_EQ(test::Erased(window.handle(), saved->width, saved->height).values, saved->pixels);
 }
 
 TEST_F(OnCurrentWindow, GradientFillShowsItsGradientWhenTheFileCannotBeWritten) {

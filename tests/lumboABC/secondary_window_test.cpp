@@ -19,6 +19,7 @@
 #include "tests/support/animation_recorder.h"
 #include "tests/support/gdi_table.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/user_settings_guard.h"
 #include "tests/support/wait.h"
 
 namespace lumbo {
@@ -84,6 +85,27 @@ class SecondaryWindow : public testing::Test {
         << "seen " << seen << " of " << count;
   }
 
+  // Opens one window through the recording stand-in and closes it once it has opened; its handle,
+  // gone by then.
+  HWND OpenAndCloseOne() {
+    EXPECT_TRUE(rt::StartThread([] { RunSecondaryWindow(kRecorded); }, 25000));
+    HWND child = nullptr;
+    // Opened once it shows with its own procedure back, the one its class gives.
+    EXPECT_TRUE(test::WaitUntil(
+        [&] {
+          const std::vector<HWND> children = Children();
+          child = children.empty() ? nullptr : children[0];
+          return child && IsWindowVisible(child) &&
+                 static_cast<ULONG_PTR>(GetWindowLongPtrW(child, GWLP_WNDPROC)) ==
+                     GetClassLongPtrW(child, GCLP_WNDPROC);
+        },
+        kTimeoutMs));
+    PostMessageA(child, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(rt::WaitForStartedThreads(kTimeoutMs));
+    EXPECT_FALSE(IsWindow(child));
+    return child;
+  }
+
   SavedSettings settings{"~BkgndY3.gif"};
   std::unique_ptr<rt::Window> frame = std::make_unique<rt::Window>(kMainWindow);
   std::set<HWND> asked;  // the windows asked to close
@@ -96,24 +118,18 @@ TEST_F(SecondaryWindow, GrowsOutOfItsCentreAndShrinksIntoItWithItsOwnProcedureIn
         reinterpret_cast<WNDPROC>(GetWindowLongPtrW(call.window, GWLP_WNDPROC)));
   });
   ASSERT_TRUE(recorder.loaded());
-  ASSERT_TRUE(rt::StartThread([] { RunSecondaryWindow(kRecorded); }, 25000));
-  HWND child = nullptr;
-  // Opened once it shows with its own procedure back, the one its class gives.
-  ASSERT_TRUE(test::WaitUntil(
-      [&] {
-        const std::vector<HWND> children = Children();
-        child = children.empty() ? nullptr : children[0];
-        return child && IsWindowVisible(child) &&
-               static_cast<ULONG_PTR>(GetWindowLongPtrW(child, GWLP_WNDPROC)) ==
-                   GetClassLongPtrW(child, GCLP_WNDPROC);
-      },
-      kTimeoutMs));
-  PostMessageA(child, WM_CLOSE, 0, 0);
-  ASSERT_TRUE(rt::WaitForStartedThreads(kTimeoutMs));
-  EXPECT_FALSE(IsWindow(child));
+  const HWND child = OpenAndCloseOne();
   const std::vector<test::AnimationCall> expected = {{child, 200, 0x20010}, {child, 200, 0x10010}};
   EXPECT_EQ(recorder.calls(), expected);
   EXPECT_EQ(procedureWhileAnimating, std::vector<WNDPROC>(2, fx::PrintClientProc));
+}
+
+TEST_F(SecondaryWindow, WithoutAnimationEffectsItSimplyAppearsAndDisappears) {
+  const test::AnimationSetting off(false);
+  test::AnimationRecorder recorder([](const test::AnimationCall&) {});
+  ASSERT_TRUE(recorder.loaded());
+  ASSERT_NE(OpenAndCloseOne(), nullptr);
+  EXPECT_TRUE(recorder.calls().empty());
 }
 
 int ThreadsOfThisProcess() {

@@ -15,6 +15,7 @@
 #include "tests/support/gdi_table.h"
 #include "tests/support/pixels.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/user_settings_guard.h"
 #include "tests/support/wait.h"
 
 namespace rt {
@@ -223,6 +224,47 @@ TEST_F(Images, FileInAFolderOfAnyLettersLoadsAndShowsAsWallPaper) {
   EXPECT_EQ(plain.wallPaper(), path);
   plain.setTiled(true);
   ExpectTiled(Erased(plain.handle(), 40, 30), kQuadrants);
+}
+
+// Waits until the window has painted what it had to; what it then shows.
+Pixels ShownOnceRepainted(HWND area) {
+  EXPECT_TRUE(test::WaitUntil([&] { return !GetUpdateRect(area, nullptr, FALSE); }));
+  return test::ClientPixels(area);
+}
+
+// Tells the window's top-level window that the system's colours changed, as the system does.
+void ChangeTheme(HWND area) {
+  EXPECT_TRUE(test::WaitUntil([&] { return !GetUpdateRect(area, nullptr, FALSE); }));
+  SendMessageW(GetAncestor(area, GA_ROOT), WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_TRUE(GetUpdateRect(area, nullptr, FALSE)) << "the theme change asks for a repaint";
+}
+
+TEST_F(Images, InHighContrastATiledPictureGivesWayToThePlainBackgroundOnAThemeChange) {
+  WriteBmp(file("quad.bmp"), kQuadrants);
+  Window plain(kPlain);
+  Window frame(kFrame);
+  for (Window* window : {&plain, &frame}) {
+    ASSERT_EQ(window->nextEvent().kind, EventKind::OpenWindow);  // shown
+    const HWND area = window->clientHandle();
+    const Pixels background = ShownOnceRepainted(area);
+    ASSERT_TRUE(window->setWallPaper("~TestTile.gif"));
+    window->setTiled(true);
+    const Pixels tiled = ShownOnceRepainted(area);
+    ASSERT_NE(tiled.values, background.values);
+    {
+      const test::HighContrastSeen seen(true);
+      ChangeTheme(area);
+      EXPECT_EQ(ShownOnceRepainted(area).values, background.values);
+      // What the window painted itself, such as a gradient saved as its wallpaper, still shows.
+      ASSERT_TRUE(window->setWallPaper("quad.bmp"));
+      window->setTiled(false);
+      EXPECT_NE(ShownOnceRepainted(area).values, background.values);
+      ASSERT_TRUE(window->setWallPaper("~TestTile.gif"));
+      window->setTiled(true);
+    }
+    ChangeTheme(area);
+    EXPECT_EQ(ShownOnceRepainted(area).values, tiled.values);
+  }
 }
 
 TEST_F(Images, UntiledWallPaperIsStretchedOverTheClientArea) {
