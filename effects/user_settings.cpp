@@ -10,7 +10,8 @@ namespace fx {
 namespace {
 
 bool ReadSystemHighContrast() {
-  HIGHCONTRASTW setting{.cbSize = sizeof(setting)};
+  HIGHCONTRASTW setting{};
+  setting.cbSize = sizeof(setting);
   return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(setting), &setting, 0) != FALSE &&
          (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
