@@ -10,11 +10,14 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "effects/bmp_layout.h"
+#include "effects/capture_file_kind.h"
 #include "effects/containing_folder.h"
 #include "effects/device_name.h"
 #include "effects/name_conversion.h"
+#include "effects/png_encoding.h"
 #include "win32/dpi.h"
 #include "win32/handles.h"
 
@@ -211,6 +214,29 @@ DWORD WriteBmp(const CapturedPixels& captured, const std::wstring& path) {
   return WriteWholeFile(path, {headers, {captured.rows, captured.layout.imageSize}});
 }
 
+// Writes captured pixels as a file of `kind`. Returns ERROR_SUCCESS or the failure's error code.
+DWORD WriteCapture(const CapturedPixels& captured, const std::wstring& path, CaptureFileKind kind) {
+  if (kind == CaptureFileKind::Bmp) {
+    return WriteBmp(captured, path);
+  }
+  std::vector<std::uint8_t> png;
+  const DWORD error = EncodePng(static_cast<HBITMAP>(captured.bitmap.get()),
+                                captured.info.header.biWidth, captured.info.header.biHeight, png);
+  return error != ERROR_SUCCESS ? error : WriteWholeFile(path, {png});
+}
+
+CaptureFileKind KindOf(CaptureFormat format, std::string_view fileName) {
+  switch (format) {
+    case CaptureFormat::Bmp:
+      return CaptureFileKind::Bmp;
+    case CaptureFormat::Png:
+      return CaptureFileKind::Png;
+    case CaptureFormat::ByName:
+      break;
+  }
+  return CaptureFileKindForName(fileName);
+}
+
 // The wide name a capture is written under. Returns ERROR_SUCCESS or the failure's error code:
 // a name that reaches a device, or one too long to be written whole, is refused, never cut short
 // into the name of another file.
@@ -248,14 +274,15 @@ DWORD CopyArea(HWND window, CaptureArea area, int width, int height, CapturedPix
 }
 
 // Returns ERROR_SUCCESS or the failure's error code.
-DWORD Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName) {
+DWORD Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName,
+              CaptureFormat format) {
   std::wstring path;
   if (const DWORD error = CapturePath(fileName, path); error != ERROR_SUCCESS) {
     return error;
   }
   CapturedPixels captured;
   const DWORD error = CopyArea(window, area, width, height, captured);
-  return error != ERROR_SUCCESS ? error : WriteBmp(captured, path);
+  return error != ERROR_SUCCESS ? error : WriteCapture(captured, path, KindOf(format, fileName));
 }
 
 // Sets a failed capture's error once every handle it took has been released, and tells whether
@@ -269,18 +296,22 @@ bool Succeeded(DWORD error) {
 
 }  // namespace
 
-bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
+bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName, CaptureFormat format) {
   // Measured and copied in physical pixels: the file has the window's size on the screen even
   // in a program that Windows scales.
   const rt::PhysicalPixelsScope physical;
   RECT rect{};
   if (area == CaptureArea::Client) {
     return GetClientRect(window, &rect) &&
-           Succeeded(Capture(window, area, rect.right, rect.bottom, fileName));
+           Succeeded(Capture(window, area, rect.right, rect.bottom, fileName, format));
   }
   return GetWindowRect(window, &rect) &&
          Succeeded(Capture(window, area, bmp::WholeWindowCaptureWidth(rect.right - rect.left),
-                           rect.bottom - rect.top, fileName));
+                           rect.bottom - rect.top, fileName, format));
+}
+
+bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
+  return CaptureToFile(window, area, fileName, CaptureFormat::Bmp);
 }
 
 bool CaptureDesktopToBmp(std::string_view fileName) {
@@ -288,7 +319,8 @@ bool CaptureDesktopToBmp(std::string_view fileName) {
 }
 
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName) {
-  return Succeeded(Capture(window, CaptureArea::Client, width, height, fileName));
+  return Succeeded(
+      Capture(window, CaptureArea::Client, width, height, fileName, CaptureFormat::Bmp));
 }
 
 rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "effects/bmp_layout.h"
 #include "window_effects/capture.h"
@@ -24,10 +25,10 @@ namespace {
 
 constexpr char kCaption[] = "Screen Capture";
 
-// Whether `path` is a file that holds something other than a BMP picture. Judged by its first two
-// bytes, "BM", rather than by its extension: the name is only what the user typed, the contents
-// are what a capture would destroy. An empty file holds nothing to lose; a file that cannot be
-// read is not judged here, the capture itself then fails and says why.
+// Whether `path` is a file that holds something other than a BMP or PNG picture. Judged by its
+// first bytes, "BM" or the PNG signature, rather than by its extension: the name is only what the
+// user typed, the contents are what a capture would destroy. An empty file holds nothing to lose;
+// a file that cannot be read is not judged here, the capture itself then fails and says why.
 bool HoldsSomethingElse(const std::wstring& path) {
   const rt::File file(CreateFileW(path.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -35,10 +36,15 @@ bool HoldsSomethingElse(const std::wstring& path) {
   if (!file) {
     return false;
   }
-  char start[2] = {};
+  constexpr std::string_view kBmp = "BM";
+  constexpr std::string_view kPng = "\x89PNG\r\n\x1A\n";
+  char start[kPng.size()] = {};
   DWORD read = 0;
-  return ReadFile(file.get(), start, sizeof start, &read, nullptr) && read > 0 &&
-         !(read == 2 && start[0] == 'B' && start[1] == 'M');
+  if (!ReadFile(file.get(), start, sizeof start, &read, nullptr) || read == 0) {
+    return false;
+  }
+  const std::string_view begins(start, read);
+  return !begins.starts_with(kBmp) && begins != kPng;
 }
 
 class ScreenCaptureManager : public fw::ProcedureWindow {
@@ -71,10 +77,11 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
   }
 
  private:
-  // Captures into the file the entry names now, even if it was never left, and opens the file
-  // with the shell. A file of that name that is not a picture is replaced only when the user says
-  // so. When the file could not be written the user is told why, and nothing is opened: an older
-  // file of that name is not the new capture.
+  // Captures into the file the entry names now, even if it was never left, as a PNG when the
+  // name ends in ".png" and a BMP otherwise, and opens the file with the shell. A file of that name
+  // that is not a picture is replaced only when the user says so. When the file could not be
+  // written the user is told why, and nothing is opened: an older file of that name is not the new
+  // capture.
   void captureAndOpen(HWND source, fx::CaptureArea area) {
     window()->update();
     const std::string written = fx::bmp::CaptureFileName(captureFile_);
@@ -85,7 +92,7 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
             kCaption)) {
       return;
     }
-    if (fx::CaptureToBmp(source, area, written)) {
+    if (fx::CaptureToFile(source, area, written)) {
       static const auto shellExecute =
           rt::SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
       if (shellExecute) {

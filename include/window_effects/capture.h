@@ -5,22 +5,36 @@
 #include <string_view>
 
 // Captures of what the screen shows of a window, or of the whole desktop, into uncompressed BMP
-// files, in the screen's own pixel format: its depth, and its colour table or bit fields. The file
-// name is UTF-8 and loses its trailing blanks; an existing file of that name is replaced only once
-// the new one is complete. A capture that returns false has written nothing: an older file of that
-// name is left byte for byte, no half-written file stays behind, and every handle and memory block
-// it took is released. GetLastError then tells why: the code the failing call set
-// (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION ...), ERROR_INVALID_NAME for a name that is empty,
-// holds a NUL or names a device (NUL, COM1, "\\.\..."), ERROR_FILENAME_EXCED_RANGE for one longer
-// than 255 characters, ERROR_NO_UNICODE_TRANSLATION for one that is not UTF-8,
-// ERROR_INVALID_WINDOW_HANDLE for a window that is not one, and ERROR_INVALID_PARAMETER when there
-// is nothing to capture.
+// files, in the screen's own pixel format: its depth, and its colour table or bit fields, or into
+// PNG files of 24-bit colour. The file name is UTF-8 and loses its trailing blanks; an existing
+// file of that name is replaced only once the new one is complete. A capture that returns false has
+// written nothing: an older file of that name is left byte for byte, no half-written file stays
+// behind, and every handle and memory block it took is released. GetLastError then tells why: the
+// code the failing call set (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION ...), ERROR_INVALID_NAME
+// for a name that is empty, holds a NUL or names a device (NUL, COM1, "\\.\..."),
+// ERROR_FILENAME_EXCED_RANGE for one longer than 255 characters, ERROR_NO_UNICODE_TRANSLATION for
+// one that is not UTF-8, ERROR_INVALID_WINDOW_HANDLE for a window that is not one,
+// ERROR_INVALID_PARAMETER when there is nothing to capture, and ERROR_NOT_SUPPORTED for a PNG where
+// the system cannot write one.
 namespace fx {
 
 enum class CaptureArea {
   Client,  // the client area
   Whole,   // the whole window, frame included
 };
+
+// The kind of file a capture writes.
+enum class CaptureFormat {
+  ByName,  // PNG for a name ending in ".png" in any case, BMP for any other
+  Bmp,
+  Png,
+};
+
+// Captures `window`'s client area or the whole window into the file `fileName`, of the kind
+// `format` says; true when the file was written. Used where the user names the file, and so its
+// kind. Its width follows the same rule as CaptureToBmp's.
+bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName,
+                   CaptureFormat format = CaptureFormat::ByName);
 
 // Captures `window`'s client area or the whole window into the BMP file `fileName`; true when the
 // file was written. A whole-window capture of a width three more than a multiple of four takes one

@@ -21,6 +21,7 @@
 #include "tests/support/bmp_reader.h"
 #include "tests/effects/pattern_window.h"
 #include "tests/support/gdi_table.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unicode_folder.h"
 #include "tests/support/wait.h"
@@ -65,7 +66,8 @@ std::optional<test::BmpFile> Decode(const std::string& path) {
 }
 
 // The first pixel of `area` (at `left`, `top` in the image) that differs from the pattern.
-testing::AssertionResult ShowsPattern(const test::BmpFile& image, int left, int top, int width,
+template <typename Picture>
+testing::AssertionResult ShowsPattern(const Picture& image, int left, int top, int width,
                                       int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -95,8 +97,9 @@ std::string ReadText(const std::string& path) {
   return {bytes.begin(), bytes.end()};
 }
 
-// With CAPTURE_SAMPLES naming a folder, keeps a capture of the pattern there together with the
-// pattern's pixels as raw RGB, for other readers to decode and compare (check_captures.sh).
+// With CAPTURE_SAMPLES naming a folder, keeps a capture of the pattern there, under its own
+// extension, together with the pattern's pixels as raw RGB, for other readers to decode and
+// compare (check_captures.sh).
 void KeepSample(const std::string& capture, int width, int height) {
   const char* folder = std::getenv("CAPTURE_SAMPLES");
   if (!folder || !*folder) {
@@ -104,7 +107,8 @@ void KeepSample(const std::string& capture, int width, int height) {
   }
   const std::string name =
       std::string(folder) + "\\pattern-" + std::to_string(ScreenBitsPerPixel()) + "bpp";
-  ASSERT_TRUE(CopyFileA(capture.c_str(), (name + ".bmp").c_str(), FALSE));
+  const std::string extension = capture.substr(capture.rfind('.'));
+  ASSERT_TRUE(CopyFileA(capture.c_str(), (name + extension).c_str(), FALSE));
   std::string rgb;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -207,6 +211,64 @@ TEST_F(Capture, WholeWindowsWidenARemainderOfThreeAndClientAreasNever) {
     EXPECT_EQ(image->width, c.wholeCapture);
     EXPECT_TRUE(ShowsPattern(*image, 0, 0, c.width, 100)) << c.width;
   }
+}
+
+TEST_F(Capture, APngIsWrittenForAPngNameOrWhenAskedForAndHoldsTheScreensPixels) {
+  test::PatternWindow window(40, 40, kPatternWidth, kPatternHeight);
+  struct Case {
+    const char* name;
+    CaptureFormat format;
+    bool png;
+  };
+  const Case cases[] = {
+      {"cap.png", CaptureFormat::ByName, true},  {"CAP2.PNG  ", CaptureFormat::ByName, true},
+      {"cap.bmp", CaptureFormat::ByName, false}, {"cap", CaptureFormat::ByName, false},
+      {"asked.bmp", CaptureFormat::Png, true},   {"asked.png", CaptureFormat::Bmp, false},
+  };
+  for (const Case& c : cases) {
+    const std::string path = folder.file(bmp::CaptureFileName(c.name));
+    ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, folder.file(c.name), c.format))
+        << c.name;
+    const std::vector<std::uint8_t> bytes = test::ReadAllBytes(path);
+    if (!c.png) {
+      const std::optional<test::BmpFile> image = test::DecodeBmp(bytes);
+      ASSERT_TRUE(image) << c.name;
+      EXPECT_EQ(image->bitCount, ScreenBitsPerPixel()) << c.name;
+      EXPECT_TRUE(ShowsPattern(*image, 0, 0, kPatternWidth, kPatternHeight)) << c.name;
+      continue;
+    }
+    const std::optional<test::PngFile> image = test::DecodePng(path);
+    ASSERT_TRUE(image) << c.name;
+    EXPECT_EQ(image->width, kPatternWidth) << c.name;
+    EXPECT_EQ(image->height, kPatternHeight) << c.name;
+    // Eight bits of red, green and blue whatever the screen's depth or palette.
+    EXPECT_EQ(image->bitDepth, 8) << c.name;
+    EXPECT_EQ(image->colorType, 2) << c.name;
+    EXPECT_TRUE(ShowsPattern(*image, 0, 0, kPatternWidth, kPatternHeight)) << c.name;
+  }
+  KeepSample(folder.file("cap.png"), kPatternWidth, kPatternHeight);
+
+  // The BMP functions keep their word whatever the name says.
+  const std::string named = folder.file("named.png");
+  ASSERT_TRUE(CaptureToBmp(window.handle(), CaptureArea::Client, named));
+  EXPECT_TRUE(Decode(named));
+}
+
+TEST_F(Capture, AWholeWindowPngHoldsExactlyThePixelsOfTheBmp) {
+  test::PatternWindow framed(40, 40, 200, 100, WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME);
+  framed.setOuterWidth(303);  // widened to 304 in both
+  const std::string png = folder.file("whole.png");
+  const std::string bmp = folder.file("whole.bmp");
+  ASSERT_TRUE(CaptureToFile(framed.handle(), CaptureArea::Whole, png));
+  ASSERT_TRUE(CaptureToFile(framed.handle(), CaptureArea::Whole, bmp));
+  const std::optional<test::PngFile> pngImage = test::DecodePng(png);
+  const std::optional<test::BmpFile> bmpImage = Decode(bmp);
+  ASSERT_TRUE(pngImage);
+  ASSERT_TRUE(bmpImage);
+  EXPECT_EQ(pngImage->width, 304);
+  EXPECT_EQ(pngImage->height, bmpImage->height);
+  // Frame included, decoded alike: our BMP reader widens 5- and 6-bit channels by rounding.
+  EXPECT_TRUE(pngImage->pixels == test::SystemDecodedPixels(bmp));
 }
 
 TEST_F(Capture, DesktopIsTheWholeScreenAsShown) {
@@ -329,11 +391,14 @@ TEST_F(Capture, ANameThatCannotBeWrittenLeavesEverythingAsItWas) {
     std::printf("note: read-only files are writable here; that case is left out\n");
   }
   const std::vector<std::string> before = folder.fileNames();
-  for (const Case& c : cases) {
-    SetLastError(ERROR_SUCCESS);
-    EXPECT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Client, c.name)) << c.what;
-    EXPECT_EQ(GetLastError(), c.error) << c.what;
-    EXPECT_EQ(folder.fileNames(), before) << c.what;
+  // A PNG is refused the same way: it is encoded before the file is touched.
+  for (const CaptureFormat format : {CaptureFormat::Bmp, CaptureFormat::Png}) {
+    for (const Case& c : cases) {
+      SetLastError(ERROR_SUCCESS);
+      EXPECT_FALSE(CaptureToFile(window.handle(), CaptureArea::Client, c.name, format)) << c.what;
+      EXPECT_EQ(GetLastError(), c.error) << c.what;
+      EXPECT_EQ(folder.fileNames(), before) << c.what;
+    }
   }
   CloseHandle(held);
   EXPECT_TRUE(ReadText(readOnly) == older);
@@ -355,9 +420,11 @@ TEST_F(Capture, AFileThatCannotBeReplacedIsKeptByteForByteAndNothingIsLeftBeside
     const rt::File held(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(held);
-    SetLastError(ERROR_SUCCESS);
-    EXPECT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Client, path));
-    EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    for (const CaptureFormat format : {CaptureFormat::Bmp, CaptureFormat::Png}) {
+      SetLastError(ERROR_SUCCESS);
+      EXPECT_FALSE(CaptureToFile(window.handle(), CaptureArea::Client, path, format));
+      EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    }
   }
   EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cap.bmp"});
   EXPECT_TRUE(ReadText(path) == older);
@@ -402,8 +469,10 @@ std::size_t CommittedBytes() {
 TEST_F(Capture, AThousandCapturesWrittenOrFailedLeaveNoHandleAndNoMemoryBlock) {
   test::PatternWindow window(40, 40, kPatternWidth, kPatternHeight);
   const std::string written = folder.file("cap.bmp");
+  const std::string writtenPng = folder.file("cap.png");
   const std::string failing = folder.file("missing\\cap.bmp");
   ASSERT_TRUE(CaptureToBmp(window.handle(), CaptureArea::Client, written));  // warm up
+  ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, writtenPng));
   const std::size_t before = CommittedBytes();
   {
     const test::NearlyFullGdiTable table;
@@ -411,6 +480,10 @@ TEST_F(Capture, AThousandCapturesWrittenOrFailedLeaveNoHandleAndNoMemoryBlock) {
     for (int i = 0; i < 1000; ++i) {
       ASSERT_TRUE(CaptureToBmp(window.handle(), CaptureArea::Client, written)) << i;
       ASSERT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Whole, failing)) << i;
+      // A PNG holds COM objects, a memory stream and a copy of the pixels besides.
+      ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, writtenPng)) << i;
+      ASSERT_FALSE(CaptureToFile(window.handle(), CaptureArea::Whole, failing, CaptureFormat::Png))
+          << i;
     }
     EXPECT_TRUE(test::NearlyFullGdiTable::CanCreateBrush());
   }
