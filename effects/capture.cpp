@@ -14,8 +14,10 @@
 
 #include "effects/bmp_layout.h"
 #include "effects/capture_file_kind.h"
+#include "effects/clipboard_content.h"
 #include "effects/containing_folder.h"
 #include "effects/device_name.h"
+#include "effects/last_error.h"
 #include "effects/name_conversion.h"
 #include "effects/png_encoding.h"
 #include "win32/dpi.h"
@@ -67,13 +69,6 @@ rt::GdiObject SystemPalette(HDC dc) {
   PaletteBlock block{0x300, 256, {}};
   GetSystemPaletteEntries(dc, 0, 256, block.entries);
   return rt::GdiObject(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&block)));
-}
-
-// The error a failed call left, or `fallback` for one that failed without setting any (GDI calls
-// often do), so that a failure is never taken for success.
-DWORD LastErrorOr(DWORD fallback) {
-  const DWORD error = GetLastError();
-  return error != ERROR_SUCCESS ? error : fallback;
 }
 
 // Writes the parts one after the other into `file`, and onto the disk before the file takes its
@@ -285,6 +280,29 @@ DWORD Capture(HWND window, CaptureArea area, int width, int height, std::string_
   return error != ERROR_SUCCESS ? error : WriteCapture(captured, path, KindOf(format, fileName));
 }
 
+// Puts captured pixels on the clipboard, as a packed bitmap and as a PNG file. Returns
+// ERROR_SUCCESS or the failure's error code.
+DWORD PutCaptureOnClipboard(HWND owner, const CapturedPixels& captured) {
+  const BITMAPINFOHEADER& header = captured.info.header;
+  std::vector<std::uint8_t> png;
+  if (const DWORD error = EncodePng(static_cast<HBITMAP>(captured.bitmap.get()), header.biWidth,
+                                    header.biHeight, png);
+      error != ERROR_SUCCESS) {
+    return error;
+  }
+  static const UINT pngFormat = RegisterClipboardFormatW(L"PNG");
+  const std::uint32_t infoSize =
+      bmp::kInfoHeaderSize +
+      bmp::PackedColorSize(header.biBitCount, header.biCompression == BI_BITFIELDS);
+  const ClipboardItem items[] = {
+      {CF_DIB,
+       {{reinterpret_cast<const std::uint8_t*>(&captured.info), infoSize},
+        {captured.rows, captured.layout.imageSize}}},
+      {pngFormat, {png}},
+  };
+  return PutOnClipboard(owner, items);
+}
+
 // Sets a failed capture's error once every handle it took has been released, and tells whether
 // it succeeded.
 bool Succeeded(DWORD error) {
@@ -294,20 +312,47 @@ bool Succeeded(DWORD error) {
   return error == ERROR_SUCCESS;
 }
 
+// The size of a capture of `window`'s `area`; false, with the error set, for a window that is not
+// one.
+bool Measure(HWND window, CaptureArea area, SIZE& size) {
+  RECT rect{};
+  if (area == CaptureArea::Client) {
+    if (!GetClientRect(window, &rect)) {
+      return false;
+    }
+    size = {rect.right, rect.bottom};
+    return true;
+  }
+  if (!GetWindowRect(window, &rect)) {
+    return false;
+  }
+  size = {bmp::WholeWindowCaptureWidth(rect.right - rect.left), rect.bottom - rect.top};
+  return true;
+}
+
 }  // namespace
 
 bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName, CaptureFormat format) {
   // Measured and copied in physical pixels: the file has the window's size on the screen even
   // in a program that Windows scales.
   const rt::PhysicalPixelsScope physical;
-  RECT rect{};
-  if (area == CaptureArea::Client) {
-    return GetClientRect(window, &rect) &&
-           Succeeded(Capture(window, area, rect.right, rect.bottom, fileName, format));
+  SIZE size{};
+  return Measure(window, area, size) &&
+         Succeeded(Capture(window, area, size.cx, size.cy, fileName, format));
+}
+
+bool CaptureToClipboard(HWND window, CaptureArea area) {
+  const rt::PhysicalPixelsScope physical;
+  SIZE size{};
+  if (!Measure(window, area, size)) {
+    return false;
   }
-  return GetWindowRect(window, &rect) &&
-         Succeeded(Capture(window, area, bmp::WholeWindowCaptureWidth(rect.right - rect.left),
-                           rect.bottom - rect.top, fileName, format));
+  CapturedPixels captured;
+  DWORD error = CopyArea(window, area, size.cx, size.cy, captured);
+  if (error == ERROR_SUCCESS) {
+    error = PutCaptureOnClipboard(window, captured);
+  }
+  return Succeeded(error);
 }
 
 bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {

@@ -36,6 +36,13 @@ enum class CaptureFormat {
 bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName,
                    CaptureFormat format = CaptureFormat::ByName);
 
+// Captures `window`'s client area or the whole window onto the clipboard in place of what it
+// held, as a device-independent bitmap (CF_DIB) and as the registered format "PNG", so that
+// classic and modern programs both paste it; true when it is there. The window owns the
+// clipboard afterwards. When another program holds the clipboard open, the system's code
+// (ERROR_ACCESS_DENIED) is set and the clipboard is left as it was.
+bool CaptureToClipboard(HWND window, CaptureArea area);
+
 // Captures `window`'s client area or the whole window into the BMP file `fileName`; true when the
 // file was written. A whole-window capture of a width three more than a multiple of four takes one
 // column more.

@@ -9,10 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "effects/bmp_layout.h"
@@ -119,6 +121,34 @@ void KeepSample(const std::string& capture, int width, int height) {
     }
   }
   WriteText(name + ".rgb", rgb);
+}
+
+// The bytes the clipboard holds in `format` (perhaps rounded up by the memory block); empty when
+// it holds none.
+std::vector<std::uint8_t> ClipboardBytes(UINT format) {
+  std::vector<std::uint8_t> bytes;
+  if (!OpenClipboard(nullptr)) {
+    return bytes;
+  }
+  if (HANDLE data = GetClipboardData(format)) {
+    if (const auto* locked = static_cast<const std::uint8_t*>(GlobalLock(data))) {
+      bytes.assign(locked, locked + GlobalSize(data));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return bytes;
+}
+
+// Puts `text` on the clipboard, owned by `owner`.
+void PutTextOnClipboard(HWND owner, const std::string& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  EXPECT_TRUE(SetClipboardData(CF_TEXT, block));
+  CloseClipboard();
 }
 
 class Capture : public testing::Test {
@@ -271,6 +301,63 @@ TEST_F(Capture, AWholeWindowPngHoldsExactlyThePixelsOfTheBmp) {
   EXPECT_TRUE(pngImage->pixels == test::SystemDecodedPixels(bmp));
 }
 
+TEST_F(Capture, TheClipboardHoldsTheCaptureAsTheBmpFilesBitmapAndAsAPng) {
+  test::PatternWindow window(40, 40, kPatternWidth, kPatternHeight);
+  const std::string file = folder.file("cap.bmp");
+  ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, file));
+  ASSERT_TRUE(CaptureToClipboard(window.handle(), CaptureArea::Client));
+
+  // CF_DIB is the file without its file header, with only the colours its depth needs.
+  const std::vector<std::uint8_t> bmp = test::ReadAllBytes(file);
+  const std::optional<test::BmpFile> image = test::DecodeBmp(bmp);
+  ASSERT_TRUE(image);
+  const std::size_t colors = bmp::PackedColorSize(image->bitCount, image->compression == 3);
+  std::vector<std::uint8_t> expected(bmp.begin() + 14, bmp.begin() + 54 + colors);
+  expected.insert(expected.end(), bmp.begin() + 1078, bmp.end());
+  std::vector<std::uint8_t> dib = ClipboardBytes(CF_DIB);
+  ASSERT_GE(dib.size(), expected.size());
+  dib.resize(expected.size());
+  EXPECT_TRUE(dib == expected);
+  EXPECT_TRUE(ShowsPattern(*image, 0, 0, kPatternWidth, kPatternHeight));
+
+  const std::string png = folder.file("pasted.png");
+  const std::vector<std::uint8_t> pasted = ClipboardBytes(RegisterClipboardFormatW(L"PNG"));
+  WriteText(png, std::string(pasted.begin(), pasted.end()));
+  const std::optional<test::PngFile> pngImage = test::DecodePng(png);
+  ASSERT_TRUE(pngImage);
+  EXPECT_TRUE(pngImage->pixels == test::SystemDecodedPixels(file));
+}
+
+TEST_F(Capture, AClipboardCaptureThatFailsLeavesTheClipboardAsItWas) {
+  test::PatternWindow window(40, 40, 30, 20);
+  PutTextOnClipboard(window.handle(), "kept");
+  // Held open by another thread, as another program would.
+  HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread holder([&] {
+    OpenClipboard(nullptr);
+    SetEvent(opened);
+    WaitForSingleObject(done, 10000);
+    CloseClipboard();
+  });
+  WaitForSingleObject(opened, 10000);
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(CaptureToClipboard(window.handle(), CaptureArea::Client));
+  EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+  SetEvent(done);
+  holder.join();
+  CloseHandle(opened);
+  CloseHandle(done);
+
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(CaptureToClipboard(nullptr, CaptureArea::Whole));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+
+  const std::vector<std::uint8_t> text = ClipboardBytes(CF_TEXT);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.data())), "kept");
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
+}
+
 TEST_F(Capture, DesktopIsTheWholeScreenAsShown) {
   test::PatternWindow window(100, 60, 120, 80);
   const std::string path = folder.file("desktop.bmp");
@@ -280,6 +367,15 @@ TEST_F(Capture, DesktopIsTheWholeScreenAsShown) {
   EXPECT_EQ(image->width, GetSystemMetrics(SM_CXSCREEN));
   EXPECT_EQ(image->height, GetSystemMetrics(SM_CYSCREEN));
   EXPECT_TRUE(ShowsPattern(*image, 100, 60, 120, 80));
+
+  // The desktop window, which this program does not own, owns the clipboard as well as any.
+  ASSERT_TRUE(CaptureToClipboard(GetDesktopWindow(), CaptureArea::Whole));
+  const std::vector<std::uint8_t> dib = ClipboardBytes(CF_DIB);
+  ASSERT_GE(dib.size(), 40u);
+  BITMAPINFOHEADER header{};
+  std::memcpy(&header, dib.data(), sizeof header);
+  EXPECT_EQ(header.biWidth, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(header.biHeight, GetSystemMetrics(SM_CYSCREEN));
 }
 
 TEST_F(Capture, AnExistingFileIsReplacedWhole) {
@@ -480,6 +576,7 @@ TEST_F(Capture, AThousandCapturesWrittenOrFailedLeaveNoHandleAndNoMemoryBlock) {
     for (int i = 0; i < 1000; ++i) {
       ASSERT_TRUE(CaptureToBmp(window.handle(), CaptureArea::Client, written)) << i;
       ASSERT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Whole, failing)) << i;
+      ASSERT_TRUE(CaptureToClipboard(window.handle(), CaptureArea::Whole)) << i;
       // A PNG holds COM objects, a memory stream and a copy of the pixels besides.
       ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, writtenPng)) << i;
       ASSERT_FALSE(CaptureToFile(window.handle(), CaptureArea::Whole, failing, CaptureFormat::Png))
