@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,8 +50,11 @@ bool HoldsSomethingElse(const std::wstring& path) {
 
 class ScreenCaptureManager : public fw::ProcedureWindow {
  public:
-  ScreenCaptureManager(std::span<const rt::Use> uses, std::string& captureFile)
-      : ProcedureWindow("ScreenCapture", kScreenCaptureWindow, uses), captureFile_(captureFile) {
+  ScreenCaptureManager(std::span<const rt::Use> uses, std::string& captureFile,
+                       std::uint8_t& copyToClipboard)
+      : ProcedureWindow("ScreenCapture", kScreenCaptureWindow, uses),
+        captureFile_(captureFile),
+        copyToClipboard_(copyToClipboard) {
     // Like every demo window's, its temporary file exists while the window is open; the captures
     // here report whether they wrote their file, so they go to the capture functions themselves.
     keepUntilClosed(std::make_shared<fx::WindowEffects>());
@@ -78,7 +82,8 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
 
  private:
   // Captures into the file the entry names now, even if it was never left, as a PNG when the
-  // name ends in ".png" and a BMP otherwise, and opens the file with the shell. A file of that name
+  // name ends in ".png" and a BMP otherwise, onto the clipboard as well when the check box says
+  // so, and opens the file with the shell. A file of that name
   // that is not a picture is replaced only when the user says so. When the file could not be
   // written the user is told why, and nothing is opened: an older file of that name is not the new
   // capture.
@@ -93,6 +98,11 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
       return;
     }
     if (fx::CaptureToFile(source, area, written)) {
+      if (copyToClipboard_ && !fx::CaptureToClipboard(source, area)) {
+        rt::ShowMessage(
+            "The capture could not be copied to the clipboard.\n\n" + fx::ErrorText(GetLastError()),
+            kCaption);
+      }
       static const auto shellExecute =
           rt::SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
       if (shellExecute) {
@@ -109,14 +119,16 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
   }
 
   std::string& captureFile_;
+  std::uint8_t& copyToClipboard_;
 };
 
 }  // namespace
 
 void ScreenCapture() {
   std::string captureFile = "cap.bmp";
-  const rt::Use uses[] = {{"?CAPTUREFILE", &captureFile}};
-  ScreenCaptureManager manager(uses, captureFile);
+  std::uint8_t copyToClipboard = 0;
+  const rt::Use uses[] = {{"?CAPTUREFILE", &captureFile}, {"?COPYTOCLIPBOARD", &copyToClipboard}};
+  ScreenCaptureManager manager(uses, captureFile, copyToClipboard);
   manager.run();
 }
 

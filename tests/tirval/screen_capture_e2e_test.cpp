@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -243,6 +244,37 @@ TEST_F(ScreenCaptureDemo, APngNameWritesAPngThatIsThenReplacedWithoutAsking) {
   const std::vector<std::string> files = opened();
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(_stricmp(FileNameOf(files[1]).c_str(), "shot.png"), 0) << files[1];
+}
+
+TEST_F(ScreenCaptureDemo, TheCheckBoxPutsEachCaptureOnTheClipboardToo) {
+  const auto checked = [&] {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(field(kCopyToClipboard), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+    return state == BST_CHECKED;
+  };
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  // Unchecked to begin with: a capture leaves the clipboard alone.
+  EXPECT_FALSE(checked());
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
+
+  press(kCopyToClipboard);
+  ASSERT_TRUE(test::WaitUntil(checked));
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureWindow));
+  EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatW(L"PNG")));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  BITMAPINFOHEADER header{};
+  if (HANDLE dib = GetClipboardData(CF_DIB)) {
+    std::memcpy(&header, GlobalLock(dib), sizeof header);
+    GlobalUnlock(dib);
+  }
+  CloseClipboard();
+  const Size whole = windowSize();
+  EXPECT_EQ((Size{header.biWidth, header.biHeight}),
+            (Size{whole.width % 4 == 3 ? whole.width + 1 : whole.width, whole.height}));
+  EXPECT_EQ(test::AnyDialogOf(program.processId()), nullptr);
 }
 
 TEST_F(ScreenCaptureDemo, ANameOutsideTheCodePageIsWrittenUnderThatNameAndOpened) {
