@@ -149,9 +149,9 @@ struct CapturedPixels {
   bmp::Layout layout{};
 };
 
-// Copies `width` x `height` pixels from the top left of `source` into `captured`. Returns
+// Copies `width` x `height` pixels from `origin` in `source` into `captured`. Returns
 // ERROR_SUCCESS or the failure's error code.
-DWORD CopyPixels(HDC source, int width, int height, CapturedPixels& captured) {
+DWORD CopyPixels(HDC source, POINT origin, int width, int height, CapturedPixels& captured) {
   // An error found after a failed GDI call is then that call's own, not an older one.
   SetLastError(ERROR_SUCCESS);
   const rt::MemoryDc memory(CreateCompatibleDC(source));
@@ -191,7 +191,10 @@ DWORD CopyPixels(HDC source, int width, int height, CapturedPixels& captured) {
   }
   {
     const rt::SelectedObject selected(memory.get(), captured.bitmap.get());
-    if (!BitBlt(memory.get(), 0, 0, width, height, source, 0, 0, SRCCOPY)) {
+    // CAPTUREBLT: layered windows (tooltips, fading and translucent windows) are part of what
+    // the screen shows, and a plain copy leaves them out.
+    if (!BitBlt(memory.get(), 0, 0, width, height, source, origin.x, origin.y,
+                SRCCOPY | CAPTUREBLT)) {
       return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
     }
   }
@@ -251,6 +254,17 @@ DWORD CapturePath(std::string_view fileName, std::wstring& path) {
   return ERROR_SUCCESS;
 }
 
+// The rectangle of every monitor together, in the current thread's pixels; its origin is
+// negative where a monitor lies left of or above the primary one.
+struct ScreenRectangle {
+  POINT origin;
+  SIZE size;
+};
+ScreenRectangle VirtualScreen() {
+  return {{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)},
+          {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}};
+}
+
 // Checks a capture's window and size, then copies its pixels into `captured`. Returns
 // ERROR_SUCCESS or the failure's error code.
 DWORD CopyArea(HWND window, CaptureArea area, int width, int height, CapturedPixels& captured) {
@@ -260,12 +274,17 @@ DWORD CopyArea(HWND window, CaptureArea area, int width, int height, CapturedPix
   if (width <= 0 || height <= 0) {
     return ERROR_INVALID_PARAMETER;  // nothing to capture
   }
-  const rt::WindowDc source(
-      window, area == CaptureArea::Client ? rt::WindowDc::Area::Client : rt::WindowDc::Area::Whole);
+  // The desktop is copied from the screen's DC, which spans every monitor; the desktop window's
+  // own covers the primary monitor only.
+  const bool desktop = window == GetDesktopWindow();
+  const rt::WindowDc source(desktop ? nullptr : window, area == CaptureArea::Client
+                                                            ? rt::WindowDc::Area::Client
+                                                            : rt::WindowDc::Area::Whole);
   if (!source) {
     return LastErrorOr(ERROR_INVALID_WINDOW_HANDLE);
   }
-  return CopyPixels(source.get(), width, height, captured);
+  const POINT origin = desktop ? VirtualScreen().origin : POINT{};
+  return CopyPixels(source.get(), origin, width, height, captured);
 }
 
 // Returns ERROR_SUCCESS or the failure's error code.
@@ -315,6 +334,13 @@ bool Succeeded(DWORD error) {
 // The size of a capture of `window`'s `area`; false, with the error set, for a window that is not
 // one.
 bool Measure(HWND window, CaptureArea area, SIZE& size) {
+  if (window == GetDesktopWindow()) {
+    size = VirtualScreen().size;
+    if (area == CaptureArea::Whole) {
+      size.cx = bmp::WholeWindowCaptureWidth(size.cx);
+    }
+    return true;
+  }
   RECT rect{};
   if (area == CaptureArea::Client) {
     if (!GetClientRect(window, &rect)) {

@@ -4,18 +4,18 @@
 
 #include <string_view>
 
-// Captures of what the screen shows of a window, or of the whole desktop, into uncompressed BMP
-// files, in the screen's own pixel format: its depth, and its colour table or bit fields, or into
-// PNG files of 24-bit colour. The file name is UTF-8 and loses its trailing blanks; an existing
-// file of that name is replaced only once the new one is complete. A capture that returns false has
-// written nothing: an older file of that name is left byte for byte, no half-written file stays
-// behind, and every handle and memory block it took is released. GetLastError then tells why: the
-// code the failing call set (ERROR_PATH_NOT_FOUND, ERROR_SHARING_VIOLATION ...), ERROR_INVALID_NAME
-// for a name that is empty, holds a NUL or names a device (NUL, COM1, "\\.\..."),
-// ERROR_FILENAME_EXCED_RANGE for one longer than 255 characters, ERROR_NO_UNICODE_TRANSLATION for
-// one that is not UTF-8, ERROR_INVALID_WINDOW_HANDLE for a window that is not one,
-// ERROR_INVALID_PARAMETER when there is nothing to capture, and ERROR_NOT_SUPPORTED for a PNG where
-// the system cannot write one.
+// Captures of what the screen shows of a window, layered windows over it included, or of the whole
+// desktop, into uncompressed BMP files, in the screen's own pixel format: its depth, and its colour
+// table or bit fields, or into PNG files of 24-bit colour. The file name is UTF-8 and loses its
+// trailing blanks; an existing file of that name is replaced only once the new one is complete. A
+// capture that returns false has written nothing: an older file of that name is left byte for byte,
+// no half-written file stays behind, and every handle and memory block it took is released.
+// GetLastError then tells why: the code the failing call set (ERROR_PATH_NOT_FOUND,
+// ERROR_SHARING_VIOLATION ...), ERROR_INVALID_NAME for a name that is empty, holds a NUL or names a
+// device (NUL, COM1, "\\.\..."), ERROR_FILENAME_EXCED_RANGE for one longer than 255 characters,
+// ERROR_NO_UNICODE_TRANSLATION for one that is not UTF-8, ERROR_INVALID_WINDOW_HANDLE for a window
+// that is not one, ERROR_INVALID_PARAMETER when there is nothing to capture, and
+// ERROR_NOT_SUPPORTED for a PNG where the system cannot write one.
 namespace fx {
 
 enum class CaptureArea {
@@ -52,7 +52,9 @@ bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName);
 // file `fileName`; true when the file was written.
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName);
 
-// Captures the whole desktop into the BMP file `fileName`; true when the file was written.
+// Captures the whole desktop, every monitor together (the virtual screen), into the BMP file
+// `fileName`; true when the file was written. The desktop window given to the other captures is
+// taken the same way.
 bool CaptureDesktopToBmp(std::string_view fileName);
 
 }  // namespace fx

@@ -358,15 +358,34 @@ TEST_F(Capture, AClipboardCaptureThatFailsLeavesTheClipboardAsItWas) {
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
 }
 
-TEST_F(Capture, DesktopIsTheWholeScreenAsShown) {
+TEST_F(Capture, ALayeredWindowOverTheDesktopIsInItsCapture) {
+  const test::PatternWindow layered(100, 60, 120, 80);
+  SetWindowLongPtrW(layered.handle(), GWL_EXSTYLE,
+                    GetWindowLongPtrW(layered.handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
+  ASSERT_TRUE(SetLayeredWindowAttributes(layered.handle(), 0, 255, LWA_ALPHA));
+  SetWindowPos(layered.handle(), HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RedrawWindow(layered.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const std::string path = folder.file("desktop.bmp");
+  ASSERT_TRUE(CaptureToFile(GetDesktopWindow(), CaptureArea::Whole, path));
+  const std::optional<test::BmpFile> image = Decode(path);
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(ShowsPattern(*image, 100 - GetSystemMetrics(SM_XVIRTUALSCREEN),
+                           60 - GetSystemMetrics(SM_YVIRTUALSCREEN), 120, 80));
+}
+
+TEST_F(Capture, DesktopIsTheWholeVirtualScreenAsShown) {
   test::PatternWindow window(100, 60, 120, 80);
   const std::string path = folder.file("desktop.bmp");
   ASSERT_TRUE(CaptureToBmp(GetDesktopWindow(), CaptureArea::Whole, path));
   const std::optional<test::BmpFile> image = Decode(path);
   ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, GetSystemMetrics(SM_CXSCREEN));
-  EXPECT_EQ(image->height, GetSystemMetrics(SM_CYSCREEN));
-  EXPECT_TRUE(ShowsPattern(*image, 100, 60, 120, 80));
+  // Every monitor, from the leftmost and topmost one; on one monitor, that monitor.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  EXPECT_EQ(image->width, bmp::WholeWindowCaptureWidth(GetSystemMetrics(SM_CXVIRTUALSCREEN)));
+  EXPECT_EQ(image->height, GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  EXPECT_TRUE(ShowsPattern(*image, 100 - left, 60 - top, 120, 80));
 
   // The desktop window, which this program does not own, owns the clipboard as well as any.
   ASSERT_TRUE(CaptureToClipboard(GetDesktopWindow(), CaptureArea::Whole));
