@@ -149,9 +149,20 @@ struct CapturedPixels {
   bmp::Layout layout{};
 };
 
-// Copies `width` x `height` pixels from `origin` in `source` into `captured`. Returns
-// ERROR_SUCCESS or the failure's error code.
-DWORD CopyPixels(HDC source, POINT origin, int width, int height, CapturedPixels& captured) {
+// Has `window` render its own content, the client area or the whole window, into `memory`; false
+// where it cannot. Full content takes what the GPU draws too, where the system knows that flag.
+bool PrintOwnContent(HWND window, CaptureArea area, HDC memory) {
+  constexpr UINT kRenderFullContent = 2;  // PW_RENDERFULLCONTENT, which the headers keep for 8.1
+  const UINT flags = area == CaptureArea::Client ? PW_CLIENTONLY : 0;
+  return PrintWindow(window, memory, flags | kRenderFullContent) ||
+         PrintWindow(window, memory, flags);
+}
+
+// Copies `width` x `height` pixels from `origin` in `source` into `captured`, or, for a capture of
+// `ownContentOf`'s own content, has that window render them, copying from the screen only where it
+// cannot. Returns ERROR_SUCCESS or the failure's error code.
+DWORD CopyPixels(HDC source, POINT origin, int width, int height, HWND ownContentOf,
+                 CaptureArea area, CapturedPixels& captured) {
   // An error found after a failed GDI call is then that call's own, not an older one.
   SetLastError(ERROR_SUCCESS);
   const rt::MemoryDc memory(CreateCompatibleDC(source));
@@ -193,8 +204,9 @@ DWORD CopyPixels(HDC source, POINT origin, int width, int height, CapturedPixels
     const rt::SelectedObject selected(memory.get(), captured.bitmap.get());
     // CAPTUREBLT: layered windows (tooltips, fading and translucent windows) are part of what
     // the screen shows, and a plain copy leaves them out.
-    if (!BitBlt(memory.get(), 0, 0, width, height, source, origin.x, origin.y,
-                SRCCOPY | CAPTUREBLT)) {
+    const bool printed = ownContentOf && PrintOwnContent(ownContentOf, area, memory.get());
+    if (!printed && !BitBlt(memory.get(), 0, 0, width, height, source, origin.x, origin.y,
+                            SRCCOPY | CAPTUREBLT)) {
       return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
     }
   }
@@ -267,7 +279,8 @@ ScreenRectangle VirtualScreen() {
 
 // Checks a capture's window and size, then copies its pixels into `captured`. Returns
 // ERROR_SUCCESS or the failure's error code.
-DWORD CopyArea(HWND window, CaptureArea area, int width, int height, CapturedPixels& captured) {
+DWORD CopyArea(HWND window, CaptureArea area, CaptureSource from, int width, int height,
+               CapturedPixels& captured) {
   if (!IsWindow(window)) {
     return ERROR_INVALID_WINDOW_HANDLE;
   }
@@ -284,18 +297,19 @@ DWORD CopyArea(HWND window, CaptureArea area, int width, int height, CapturedPix
     return LastErrorOr(ERROR_INVALID_WINDOW_HANDLE);
   }
   const POINT origin = desktop ? VirtualScreen().origin : POINT{};
-  return CopyPixels(source.get(), origin, width, height, captured);
+  const HWND ownContentOf = from == CaptureSource::OwnContent && !desktop ? window : nullptr;
+  return CopyPixels(source.get(), origin, width, height, ownContentOf, area, captured);
 }
 
 // Returns ERROR_SUCCESS or the failure's error code.
-DWORD Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName,
-              CaptureFormat format) {
+DWORD Capture(HWND window, CaptureArea area, CaptureSource from, int width, int height,
+              std::string_view fileName, CaptureFormat format) {
   std::wstring path;
   if (const DWORD error = CapturePath(fileName, path); error != ERROR_SUCCESS) {
     return error;
   }
   CapturedPixels captured;
-  const DWORD error = CopyArea(window, area, width, height, captured);
+  const DWORD error = CopyArea(window, area, from, width, height, captured);
   return error != ERROR_SUCCESS ? error : WriteCapture(captured, path, KindOf(format, fileName));
 }
 
@@ -358,23 +372,24 @@ bool Measure(HWND window, CaptureArea area, SIZE& size) {
 
 }  // namespace
 
-bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName, CaptureFormat format) {
+bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName, CaptureFormat format,
+                   CaptureSource from) {
   // Measured and copied in physical pixels: the file has the window's size on the screen even
   // in a program that Windows scales.
   const rt::PhysicalPixelsScope physical;
   SIZE size{};
   return Measure(window, area, size) &&
-         Succeeded(Capture(window, area, size.cx, size.cy, fileName, format));
+         Succeeded(Capture(window, area, from, size.cx, size.cy, fileName, format));
 }
 
-bool CaptureToClipboard(HWND window, CaptureArea area) {
+bool CaptureToClipboard(HWND window, CaptureArea area, CaptureSource from) {
   const rt::PhysicalPixelsScope physical;
   SIZE size{};
   if (!Measure(window, area, size)) {
     return false;
   }
   CapturedPixels captured;
-  DWORD error = CopyArea(window, area, size.cx, size.cy, captured);
+  DWORD error = CopyArea(window, area, from, size.cx, size.cy, captured);
   if (error == ERROR_SUCCESS) {
     error = PutCaptureOnClipboard(window, captured);
   }
@@ -390,14 +405,15 @@ bool CaptureDesktopToBmp(std::string_view fileName) {
 }
 
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName) {
-  return Succeeded(
-      Capture(window, CaptureArea::Client, width, height, fileName, CaptureFormat::Bmp));
+  return Succeeded(Capture(window, CaptureArea::Client, CaptureSource::Screen, width, height,
+                           fileName, CaptureFormat::Bmp));
 }
 
 rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,
                                               std::string_view fileName) {
   CapturedPixels captured;
-  if (!Succeeded(CopyArea(window, CaptureArea::Client, width, height, captured))) {
+  if (!Succeeded(
+          CopyArea(window, CaptureArea::Client, CaptureSource::Screen, width, height, captured))) {
     return {};
   }
   // The pixels are kept even when the file cannot be written; the failure's error is left set.

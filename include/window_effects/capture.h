@@ -23,6 +23,12 @@ enum class CaptureArea {
   Whole,   // the whole window, frame included
 };
 
+// Where a capture takes its pixels from.
+enum class CaptureSource {
+  Screen,      // what the screen shows there, other windows over it included
+  OwnContent,  // what the window draws itself, even where other windows cover it
+};
+
 // The kind of file a capture writes.
 enum class CaptureFormat {
   ByName,  // PNG for a name ending in ".png" in any case, BMP for any other
@@ -32,16 +38,18 @@ enum class CaptureFormat {
 
 // Captures `window`'s client area or the whole window into the file `fileName`, of the kind
 // `format` says; true when the file was written. Used where the user names the file, and so its
-// kind. Its width follows the same rule as CaptureToBmp's.
+// kind. Its width follows the same rule as CaptureToBmp's. A capture of the window's own content
+// has it render itself (PrintWindow), and copies from the screen only where it cannot.
 bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName,
-                   CaptureFormat format = CaptureFormat::ByName);
+                   CaptureFormat format = CaptureFormat::ByName,
+                   CaptureSource from = CaptureSource::Screen);
 
 // Captures `window`'s client area or the whole window onto the clipboard in place of what it
 // held, as a device-independent bitmap (CF_DIB) and as the registered format "PNG", so that
 // classic and modern programs both paste it; true when it is there. The window owns the
 // clipboard afterwards. When another program holds the clipboard open, the system's code
 // (ERROR_ACCESS_DENIED) is set and the clipboard is left as it was.
-bool CaptureToClipboard(HWND window, CaptureArea area);
+bool CaptureToClipboard(HWND window, CaptureArea area, CaptureSource from = CaptureSource::Screen);
 
 // Captures `window`'s client area or the whole window into the BMP file `fileName`; true when the
 // file was written. A whole-window capture of a width three more than a multiple of four takes one

@@ -397,6 +397,34 @@ TEST_F(Capture, DesktopIsTheWholeVirtualScreenAsShown) {
   EXPECT_EQ(header.biHeight, GetSystemMetrics(SM_CYSCREEN));
 }
 
+TEST_F(Capture, AWindowsOwnContentIsWhatItDrawsNotWhatTheScreenShows) {
+  // Black painted over part of the window behind its back, as a window laid over it would leave
+  // the screen (Wine keeps each window's own pixels apart, so a real cover would not show).
+  test::PatternWindow window(40, 40, kPatternWidth, kPatternHeight);
+  HDC dc = GetDC(window.handle());
+  PatBlt(dc, 60, 40, 60, 50, BLACKNESS);
+  ReleaseDC(window.handle(), dc);
+  GdiFlush();
+  const std::string own = folder.file("own.png");
+  const std::string screen = folder.file("screen.png");
+  ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, own, CaptureFormat::ByName,
+                            CaptureSource::OwnContent));
+  ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, screen));
+  const std::optional<test::PngFile> ownImage = test::DecodePng(own);
+  const std::optional<test::PngFile> screenImage = test::DecodePng(screen);
+  ASSERT_TRUE(ownImage);
+  ASSERT_TRUE(screenImage);
+  EXPECT_TRUE(ShowsPattern(*ownImage, 0, 0, kPatternWidth, kPatternHeight));
+  int patternNotBlack = 0;
+  for (int y = 40; y < 90; ++y) {
+    for (int x = 60; x < 120; ++x) {
+      ASSERT_EQ(screenImage->at(x, y), 0x000000u) << x << ", " << y;
+      patternNotBlack += test::PatternColor(x, y, kPatternWidth, kPatternHeight) != 0;
+    }
+  }
+  EXPECT_GT(patternNotBlack, 0);
+}
+
 TEST_F(Capture, AnExistingFileIsReplacedWhole) {
   const std::string path = folder.file("cap.bmp");
   WriteText(path, std::string(1 << 20, 'x'));  // longer than the capture
