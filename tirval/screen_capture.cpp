@@ -51,10 +51,11 @@ bool HoldsSomethingElse(const std::wstring& path) {
 class ScreenCaptureManager : public fw::ProcedureWindow {
  public:
   ScreenCaptureManager(std::span<const rt::Use> uses, std::string& captureFile,
-                       std::uint8_t& copyToClipboard)
+                       std::uint8_t& copyToClipboard, std::uint8_t& ownContent)
       : ProcedureWindow("ScreenCapture", kScreenCaptureWindow, uses),
         captureFile_(captureFile),
-        copyToClipboard_(copyToClipboard) {
+        copyToClipboard_(copyToClipboard),
+        ownContent_(ownContent) {
     // Like every demo window's, its temporary file exists while the window is open; the captures
     // here report whether they wrote their file, so they go to the capture functions themselves.
     keepUntilClosed(std::make_shared<fx::WindowEffects>());
@@ -83,10 +84,10 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
  private:
   // Captures into the file the entry names now, even if it was never left, as a PNG when the
   // name ends in ".png" and a BMP otherwise, onto the clipboard as well when the check box says
-  // so, and opens the file with the shell. A file of that name
-  // that is not a picture is replaced only when the user says so. When the file could not be
-  // written the user is told why, and nothing is opened: an older file of that name is not the new
-  // capture.
+  // so, from the window's own content when the other one does, and opens the file with the shell. A
+  // file of that name that is not a picture is replaced only when the user says so. When the file
+  // could not be written the user is told why, and nothing is opened: an older file of that name is
+  // not the new capture.
   void captureAndOpen(HWND source, fx::CaptureArea area) {
     window()->update();
     const std::string written = fx::bmp::CaptureFileName(captureFile_);
@@ -97,8 +98,10 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
             kCaption)) {
       return;
     }
-    if (fx::CaptureToFile(source, area, written)) {
-      if (copyToClipboard_ && !fx::CaptureToClipboard(source, area)) {
+    const fx::CaptureSource from =
+        ownContent_ ? fx::CaptureSource::OwnContent : fx::CaptureSource::Screen;
+    if (fx::CaptureToFile(source, area, written, fx::CaptureFormat::ByName, from)) {
+      if (copyToClipboard_ && !fx::CaptureToClipboard(source, area, from)) {
         rt::ShowMessage(
             "The capture could not be copied to the clipboard.\n\n" + fx::ErrorText(GetLastError()),
             kCaption);
@@ -120,6 +123,7 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
 
   std::string& captureFile_;
   std::uint8_t& copyToClipboard_;
+  std::uint8_t& ownContent_;
 };
 
 }  // namespace
@@ -127,8 +131,11 @@ class ScreenCaptureManager : public fw::ProcedureWindow {
 void ScreenCapture() {
   std::string captureFile = "cap.bmp";
   std::uint8_t copyToClipboard = 0;
-  const rt::Use uses[] = {{"?CAPTUREFILE", &captureFile}, {"?COPYTOCLIPBOARD", &copyToClipboard}};
-  ScreenCaptureManager manager(uses, captureFile, copyToClipboard);
+  std::uint8_t ownContent = 0;
+  const rt::Use uses[] = {{"?CAPTUREFILE", &captureFile},
+                          {"?COPYTOCLIPBOARD", &copyToClipboard},
+                          {"?OWNCONTENT", &ownContent}};
+  ScreenCaptureManager manager(uses, captureFile, copyToClipboard, ownContent);
   manager.run();
 }
 

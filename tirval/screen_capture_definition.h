@@ -55,6 +55,13 @@ inline constexpr rt::ControlDefinition kControls[] = {
      .y = 122,
      .width = 131,
      .height = 10},
+    {.type = rt::ControlType::CheckBox,
+     .label = "?OWNCONTENT",
+     .text = "Window's &own content",
+     .x = 41,
+     .y = 134,
+     .width = 131,
+     .height = 10},
 };
 
 }  // namespace screen_capture
@@ -65,7 +72,7 @@ inline constexpr rt::WindowDefinition kScreenCaptureWindow{
     .label = "P1$WINDOW",
     .title = "Capture Options",
     .width = 219,
-    .height = 140,
+    .height = 152,
     .centred = true,
     .resizable = true,
     .gray = true,
@@ -81,6 +88,7 @@ inline constexpr int kCaptureClient = rt::FieldOf(kScreenCaptureWindow, "?CAPTUR
 inline constexpr int kCaptureDesktop = rt::FieldOf(kScreenCaptureWindow, "?CAPTUREDESKTOP");
 inline constexpr int kClose = rt::FieldOf(kScreenCaptureWindow, "?CLOSE");
 inline constexpr int kCopyToClipboard = rt::FieldOf(kScreenCaptureWindow, "?COPYTOCLIPBOARD");
+inline constexpr int kOwnContent = rt::FieldOf(kScreenCaptureWindow, "?OWNCONTENT");
 }  // namespace screen_capture
 
 }  // namespace tirval

@@ -277,6 +277,24 @@ TEST_F(ScreenCaptureDemo, TheCheckBoxPutsEachCaptureOnTheClipboardToo) {
   EXPECT_EQ(test::AnyDialogOf(program.processId()), nullptr);
 }
 
+TEST_F(ScreenCaptureDemo, TheOwnContentCheckBoxStillCapturesEachAreaAtItsSize) {
+  const auto checked = [&] {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(field(kOwnContent), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+    return state == BST_CHECKED;
+  };
+  EXPECT_FALSE(checked());
+  press(kOwnContent);
+  ASSERT_TRUE(test::WaitUntil(checked));
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
+  ExpectCapture(inFolder("cap.bmp"), clientSize());
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureWindow));
+  const Size whole = windowSize();
+  ExpectCapture(inFolder("cap.bmp"),
+                {whole.width % 4 == 3 ? whole.width + 1 : whole.width, whole.height});
+  EXPECT_EQ(test::AnyDialogOf(program.processId()), nullptr);
+}
+
 TEST_F(ScreenCaptureDemo, ANameOutsideTheCodePageIsWrittenUnderThatNameAndOpened) {
   const test::UnicodeFolder captures(program.folder(), L"画像");
   const std::wstring typed = captures.file(L"画像 Ünï.bmp");
