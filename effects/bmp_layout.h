@@ -35,6 +35,16 @@ std::optional<Layout> LayoutOf(std::int32_t width, std::int32_t height, std::int
 // The file header of a capture of this layout, as its 14 bytes on disk.
 std::array<std::uint8_t, kFileHeaderSize> FileHeader(const Layout& layout);
 
+// The bytes of colour table or bit fields after the information header of a bitmap packed in
+// memory, as the clipboard's CF_DIB holds one: the three masks for bit fields, a whole table for
+// a palette depth (a header that counts no colours stands for all of them), none otherwise.
+constexpr std::uint32_t PackedColorSize(std::int32_t bitCount, bool bitFields) {
+  if (bitFields) {
+    return 3 * 4;
+  }
+  return bitCount > 0 && bitCount <= 8 ? (1u << bitCount) * 4 : 0;
+}
+
 // The width of a whole-window capture: a window three pixels more than a multiple of four wide
 // is captured one column wider; other widths are captured as they are.
 constexpr std::int32_t WholeWindowCaptureWidth(std::int32_t windowWidth) {

@@ -10,11 +10,16 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "effects/bmp_layout.h"
+#include "effects/capture_file_kind.h"
+#include "effects/clipboard_content.h"
 #include "effects/containing_folder.h"
 #include "effects/device_name.h"
+#include "effects/last_error.h"
 #include "effects/name_conversion.h"
+#include "effects/png_encoding.h"
 #include "win32/dpi.h"
 #include "win32/handles.h"
 
@@ -64,13 +69,6 @@ rt::GdiObject SystemPalette(HDC dc) {
   PaletteBlock block{0x300, 256, {}};
   GetSystemPaletteEntries(dc, 0, 256, block.entries);
   return rt::GdiObject(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&block)));
-}
-
-// The error a failed call left, or `fallback` for one that failed without setting any (GDI calls
-// often do), so that a failure is never taken for success.
-DWORD LastErrorOr(DWORD fallback) {
-  const DWORD error = GetLastError();
-  return error != ERROR_SUCCESS ? error : fallback;
 }
 
 // Writes the parts one after the other into `file`, and onto the disk before the file takes its
@@ -151,9 +149,20 @@ struct CapturedPixels {
   bmp::Layout layout{};
 };
 
-// Copies `width` x `height` pixels from the top left of `source` into `captured`. Returns
-// ERROR_SUCCESS or the failure's error code.
-DWORD CopyPixels(HDC source, int width, int height, CapturedPixels& captured) {
+// Has `window` render its own content, the client area or the whole window, into `memory`; false
+// where it cannot. Full content takes what the GPU draws too, where the system knows that flag.
+bool PrintOwnContent(HWND window, CaptureArea area, HDC memory) {
+  constexpr UINT kRenderFullContent = 2;  // PW_RENDERFULLCONTENT, which the headers keep for 8.1
+  const UINT flags = area == CaptureArea::Client ? PW_CLIENTONLY : 0;
+  return PrintWindow(window, memory, flags | kRenderFullContent) ||
+         PrintWindow(window, memory, flags);
+}
+
+// Copies `width` x `height` pixels from `origin` in `source` into `captured`, or, for a capture of
+// `ownContentOf`'s own content, has that window render them, copying from the screen only where it
+// cannot. Returns ERROR_SUCCESS or the failure's error code.
+DWORD CopyPixels(HDC source, POINT origin, int width, int height, HWND ownContentOf,
+                 CaptureArea area, CapturedPixels& captured) {
   // An error found after a failed GDI call is then that call's own, not an older one.
   SetLastError(ERROR_SUCCESS);
   const rt::MemoryDc memory(CreateCompatibleDC(source));
@@ -193,7 +202,11 @@ DWORD CopyPixels(HDC source, int width, int height, CapturedPixels& captured) {
   }
   {
     const rt::SelectedObject selected(memory.get(), captured.bitmap.get());
-    if (!BitBlt(memory.get(), 0, 0, width, height, source, 0, 0, SRCCOPY)) {
+    // CAPTUREBLT: layered windows (tooltips, fading and translucent windows) are part of what
+    // the screen shows, and a plain copy leaves them out.
+    const bool printed = ownContentOf && PrintOwnContent(ownContentOf, area, memory.get());
+    if (!printed && !BitBlt(memory.get(), 0, 0, width, height, source, origin.x, origin.y,
+                            SRCCOPY | CAPTUREBLT)) {
       return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
     }
   }
@@ -209,6 +222,29 @@ DWORD WriteBmp(const CapturedPixels& captured, const std::wstring& path) {
   std::memcpy(headers.data(), fileHeader.data(), fileHeader.size());
   std::memcpy(headers.data() + fileHeader.size(), &captured.info, sizeof captured.info);
   return WriteWholeFile(path, {headers, {captured.rows, captured.layout.imageSize}});
+}
+
+// Writes captured pixels as a file of `kind`. Returns ERROR_SUCCESS or the failure's error code.
+DWORD WriteCapture(const CapturedPixels& captured, const std::wstring& path, CaptureFileKind kind) {
+  if (kind == CaptureFileKind::Bmp) {
+    return WriteBmp(captured, path);
+  }
+  std::vector<std::uint8_t> png;
+  const DWORD error = EncodePng(static_cast<HBITMAP>(captured.bitmap.get()),
+                                captured.info.header.biWidth, captured.info.header.biHeight, png);
+  return error != ERROR_SUCCESS ? error : WriteWholeFile(path, {png});
+}
+
+CaptureFileKind KindOf(CaptureFormat format, std::string_view fileName) {
+  switch (format) {
+    case CaptureFormat::Bmp:
+      return CaptureFileKind::Bmp;
+    case CaptureFormat::Png:
+      return CaptureFileKind::Png;
+    case CaptureFormat::ByName:
+      break;
+  }
+  return CaptureFileKindForName(fileName);
 }
 
 // The wide name a capture is written under. Returns ERROR_SUCCESS or the failure's error code:
@@ -230,32 +266,74 @@ DWORD CapturePath(std::string_view fileName, std::wstring& path) {
   return ERROR_SUCCESS;
 }
 
+// The rectangle of every monitor together, in the current thread's pixels; its origin is
+// negative where a monitor lies left of or above the primary one.
+struct ScreenRectangle {
+  POINT origin;
+  SIZE size;
+};
+ScreenRectangle VirtualScreen() {
+  return {{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)},
+          {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}};
+}
+
 // Checks a capture's window and size, then copies its pixels into `captured`. Returns
 // ERROR_SUCCESS or the failure's error code.
-DWORD CopyArea(HWND window, CaptureArea area, int width, int height, CapturedPixels& captured) {
+DWORD CopyArea(HWND window, CaptureArea area, CaptureSource from, int width, int height,
+               CapturedPixels& captured) {
   if (!IsWindow(window)) {
     return ERROR_INVALID_WINDOW_HANDLE;
   }
   if (width <= 0 || height <= 0) {
     return ERROR_INVALID_PARAMETER;  // nothing to capture
   }
-  const rt::WindowDc source(
-      window, area == CaptureArea::Client ? rt::WindowDc::Area::Client : rt::WindowDc::Area::Whole);
+  // The desktop is copied from the screen's DC, which spans every monitor; the desktop window's
+  // own covers the primary monitor only.
+  const bool desktop = window == GetDesktopWindow();
+  const rt::WindowDc source(desktop ? nullptr : window, area == CaptureArea::Client
+                                                            ? rt::WindowDc::Area::Client
+                                                            : rt::WindowDc::Area::Whole);
   if (!source) {
     return LastErrorOr(ERROR_INVALID_WINDOW_HANDLE);
   }
-  return CopyPixels(source.get(), width, height, captured);
+  const POINT origin = desktop ? VirtualScreen().origin : POINT{};
+  const HWND ownContentOf = from == CaptureSource::OwnContent && !desktop ? window : nullptr;
+  return CopyPixels(source.get(), origin, width, height, ownContentOf, area, captured);
 }
 
 // Returns ERROR_SUCCESS or the failure's error code.
-DWORD Capture(HWND window, CaptureArea area, int width, int height, std::string_view fileName) {
+DWORD Capture(HWND window, CaptureArea area, CaptureSource from, int width, int height,
+              std::string_view fileName, CaptureFormat format) {
   std::wstring path;
   if (const DWORD error = CapturePath(fileName, path); error != ERROR_SUCCESS) {
     return error;
   }
   CapturedPixels captured;
-  const DWORD error = CopyArea(window, area, width, height, captured);
-  return error != ERROR_SUCCESS ? error : WriteBmp(captured, path);
+  const DWORD error = CopyArea(window, area, from, width, height, captured);
+  return error != ERROR_SUCCESS ? error : WriteCapture(captured, path, KindOf(format, fileName));
+}
+
+// Puts captured pixels on the clipboard, as a packed bitmap and as a PNG file. Returns
+// ERROR_SUCCESS or the failure's error code.
+DWORD PutCaptureOnClipboard(HWND owner, const CapturedPixels& captured) {
+  const BITMAPINFOHEADER& header = captured.info.header;
+  std::vector<std::uint8_t> png;
+  if (const DWORD error = EncodePng(static_cast<HBITMAP>(captured.bitmap.get()), header.biWidth,
+                                    header.biHeight, png);
+      error != ERROR_SUCCESS) {
+    return error;
+  }
+  static const UINT pngFormat = RegisterClipboardFormatW(L"PNG");
+  const std::uint32_t infoSize =
+      bmp::kInfoHeaderSize +
+      bmp::PackedColorSize(header.biBitCount, header.biCompression == BI_BITFIELDS);
+  const ClipboardItem items[] = {
+      {CF_DIB,
+       {{reinterpret_cast<const std::uint8_t*>(&captured.info), infoSize},
+        {captured.rows, captured.layout.imageSize}}},
+      {pngFormat, {png}},
+  };
+  return PutOnClipboard(owner, items);
 }
 
 // Sets a failed capture's error once every handle it took has been released, and tells whether
@@ -267,20 +345,59 @@ bool Succeeded(DWORD error) {
   return error == ERROR_SUCCESS;
 }
 
+// The size of a capture of `window`'s `area`; false, with the error set, for a window that is not
+// one.
+bool Measure(HWND window, CaptureArea area, SIZE& size) {
+  if (window == GetDesktopWindow()) {
+    size = VirtualScreen().size;
+    if (area == CaptureArea::Whole) {
+      size.cx = bmp::WholeWindowCaptureWidth(size.cx);
+    }
+    return true;
+  }
+  RECT rect{};
+  if (area == CaptureArea::Client) {
+    if (!GetClientRect(window, &rect)) {
+      return false;
+    }
+    size = {rect.right, rect.bottom};
+    return true;
+  }
+  if (!GetWindowRect(window, &rect)) {
+    return false;
+  }
+  size = {bmp::WholeWindowCaptureWidth(rect.right - rect.left), rect.bottom - rect.top};
+  return true;
+}
+
 }  // namespace
 
-bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
+bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName, CaptureFormat format,
+                   CaptureSource from) {
   // Measured and copied in physical pixels: the file has the window's size on the screen even
   // in a program that Windows scales.
   const rt::PhysicalPixelsScope physical;
-  RECT rect{};
-  if (area == CaptureArea::Client) {
-    return GetClientRect(window, &rect) &&
-           Succeeded(Capture(window, area, rect.right, rect.bottom, fileName));
+  SIZE size{};
+  return Measure(window, area, size) &&
+         Succeeded(Capture(window, area, from, size.cx, size.cy, fileName, format));
+}
+
+bool CaptureToClipboard(HWND window, CaptureArea area, CaptureSource from) {
+  const rt::PhysicalPixelsScope physical;
+  SIZE size{};
+  if (!Measure(window, area, size)) {
+    return false;
   }
-  return GetWindowRect(window, &rect) &&
-         Succeeded(Capture(window, area, bmp::WholeWindowCaptureWidth(rect.right - rect.left),
-                           rect.bottom - rect.top, fileName));
+  CapturedPixels captured;
+  DWORD error = CopyArea(window, area, from, size.cx, size.cy, captured);
+  if (error == ERROR_SUCCESS) {
+    error = PutCaptureOnClipboard(window, captured);
+  }
+  return Succeeded(error);
+}
+
+bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName) {
+  return CaptureToFile(window, area, fileName, CaptureFormat::Bmp);
 }
 
 bool CaptureDesktopToBmp(std::string_view fileName) {
@@ -288,13 +405,15 @@ bool CaptureDesktopToBmp(std::string_view fileName) {
 }
 
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName) {
-  return Succeeded(Capture(window, CaptureArea::Client, width, height, fileName));
+  return Succeeded(Capture(window, CaptureArea::Client, CaptureSource::Screen, width, height,
+                           fileName, CaptureFormat::Bmp));
 }
 
 rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,
                                               std::string_view fileName) {
   CapturedPixels captured;
-  if (!Succeeded(CopyArea(window, CaptureArea::Client, width, height, captured))) {
+  if (!Succeeded(
+          CopyArea(window, CaptureArea::Client, CaptureSource::Screen, width, height, captured))) {
     return {};
   }
   // The pixels are kept even when the file cannot be written; the failure's error is left set.

@@ -47,6 +47,21 @@ inline constexpr rt::ControlDefinition kControls[] = {
      .y = 102,
      .width = 131,
      .height = 14},
+    // Last, so that no other field's number moves.
+    {.type = rt::ControlType::CheckBox,
+     .label = "?COPYTOCLIPBOARD",
+     .text = "Copy to c&lipboard too",
+     .x = 41,
+     .y = 122,
+     .width = 131,
+     .height = 10},
+    {.type = rt::ControlType::CheckBox,
+     .label = "?OWNCONTENT",
+     .text = "Window's &own content",
+     .x = 41,
+     .y = 134,
+     .width = 131,
+     .height = 10},
 };
 
 }  // namespace screen_capture
@@ -57,7 +72,7 @@ inline constexpr rt::WindowDefinition kScreenCaptureWindow{
     .label = "P1$WINDOW",
     .title = "Capture Options",
     .width = 219,
-    .height = 131,
+    .height = 152,
     .centred = true,
     .resizable = true,
     .gray = true,
@@ -72,6 +87,8 @@ inline constexpr int kCaptureWindow = rt::FieldOf(kScreenCaptureWindow, "?CAPTUR
 inline constexpr int kCaptureClient = rt::FieldOf(kScreenCaptureWindow, "?CAPTURECLIENT:2");
 inline constexpr int kCaptureDesktop = rt::FieldOf(kScreenCaptureWindow, "?CAPTUREDESKTOP");
 inline constexpr int kClose = rt::FieldOf(kScreenCaptureWindow, "?CLOSE");
+inline constexpr int kCopyToClipboard = rt::FieldOf(kScreenCaptureWindow, "?COPYTOCLIPBOARD");
+inline constexpr int kOwnContent = rt::FieldOf(kScreenCaptureWindow, "?OWNCONTENT");
 }  // namespace screen_capture
 
 }  // namespace tirval

@@ -22,7 +22,7 @@
 
 namespace {
 
-// The client sizes the demo windows have always had at 96 DPI.
+// The client sizes the demo windows have at 96 DPI (Capture Options grew by its two check boxes).
 struct DemoWindow {
   const rt::WindowDefinition* definition;
   SIZE clientAt96;
@@ -31,7 +31,7 @@ struct DemoWindow {
 const DemoWindow kDemoWindows[] = {
     {&tirval::kMainFrameWindow, {465, 309}},    {&tirval::kAnimatedTextWindow, {450, 145}},
     {&tirval::kOf2000BorderWindow, {399, 148}}, {&tirval::kAnimatedWindow, {404, 244}},
-    {&tirval::kCopyWindow, {399, 148}},         {&tirval::kScreenCaptureWindow, {329, 213}},
+    {&tirval::kCopyWindow, {399, 148}},         {&tirval::kScreenCaptureWindow, {329, 247}},
     {&tirval::kGradientDemoWindow, {450, 307}}, {&lumbo::kMainWindow, {465, 309}},
 };
 

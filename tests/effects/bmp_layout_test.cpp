@@ -121,5 +121,20 @@ TEST(BmpLayout, CaptureFileNamesFitUpTo255Characters) {
   }
 }
 
+TEST(BmpLayout, APackedBitmapKeepsOnlyTheColoursItsDepthNeeds) {
+  struct Case {
+    std::int32_t bitCount;
+    bool bitFields;
+    std::uint32_t size;
+  };
+  const Case cases[] = {
+      {32, true, 12},   {16, true, 12}, {24, false, 0}, {32, false, 0},
+      {8, false, 1024}, {4, false, 64}, {1, false, 8},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PackedColorSize(c.bitCount, c.bitFields), c.size) << c.bitCount << " " << c.bitFields;
+  }
+}
+
 }  // namespace
 }  // namespace fx::bmp

@@ -9,10 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "effects/bmp_layout.h"
@@ -21,6 +23,7 @@
 #include "tests/support/bmp_reader.h"
 #include "tests/effects/pattern_window.h"
 #include "tests/support/gdi_table.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/unicode_folder.h"
 #include "tests/support/wait.h"
@@ -65,7 +68,8 @@ std::optional<test::BmpFile> Decode(const std::string& path) {
 }
 
 // The first pixel of `area` (at `left`, `top` in the image) that differs from the pattern.
-testing::AssertionResult ShowsPattern(const test::BmpFile& image, int left, int top, int width,
+template <typename Picture>
+testing::AssertionResult ShowsPattern(const Picture& image, int left, int top, int width,
                                       int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -95,8 +99,9 @@ std::string ReadText(const std::string& path) {
   return {bytes.begin(), bytes.end()};
 }
 
-// With CAPTURE_SAMPLES naming a folder, keeps a capture of the pattern there together with the
-// pattern's pixels as raw RGB, for other readers to decode and compare (check_captures.sh).
+// With CAPTURE_SAMPLES naming a folder, keeps a capture of the pattern there, under its own
+// extension, together with the pattern's pixels as raw RGB, for other readers to decode and
+// compare (check_captures.sh).
 void KeepSample(const std::string& capture, int width, int height) {
   const char* folder = std::getenv("CAPTURE_SAMPLES");
   if (!folder || !*folder) {
@@ -104,7 +109,8 @@ void KeepSample(const std::string& capture, int width, int height) {
   }
   const std::string name =
       std::string(folder) + "\\pattern-" + std::to_string(ScreenBitsPerPixel()) + "bpp";
-  ASSERT_TRUE(CopyFileA(capture.c_str(), (name + ".bmp").c_str(), FALSE));
+  const std::string extension = capture.substr(capture.rfind('.'));
+  ASSERT_TRUE(CopyFileA(capture.c_str(), (name + extension).c_str(), FALSE));
   std::string rgb;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -115,6 +121,34 @@ void KeepSample(const std::string& capture, int width, int height) {
     }
   }
   WriteText(name + ".rgb", rgb);
+}
+
+// The bytes the clipboard holds in `format` (perhaps rounded up by the memory block); empty when
+// it holds none.
+std::vector<std::uint8_t> ClipboardBytes(UINT format) {
+  std::vector<std::uint8_t> bytes;
+  if (!OpenClipboard(nullptr)) {
+    return bytes;
+  }
+  if (HANDLE data = GetClipboardData(format)) {
+    if (const auto* locked = static_cast<const std::uint8_t*>(GlobalLock(data))) {
+      bytes.assign(locked, locked + GlobalSize(data));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return bytes;
+}
+
+// Puts `text` on the clipboard, owned by `owner`.
+void PutTextOnClipboard(HWND owner, const std::string& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  EXPECT_TRUE(SetClipboardData(CF_TEXT, block));
+  CloseClipboard();
 }
 
 class Capture : public testing::Test {
@@ -209,15 +243,186 @@ TEST_F(Capture, WholeWindowsWidenARemainderOfThreeAndClientAreasNever) {
   }
 }
 
-TEST_F(Capture, DesktopIsTheWholeScreenAsShown) {
+TEST_F(Capture, APngIsWrittenForAPngNameOrWhenAskedForAndHoldsTheScreensPixels) {
+  test::PatternWindow window(40, 40, kPatternWidth, kPatternHeight);
+  struct Case {
+    const char* name;
+    CaptureFormat format;
+    bool png;
+  };
+  const Case cases[] = {
+      {"cap.png", CaptureFormat::ByName, true},  {"CAP2.PNG  ", CaptureFormat::ByName, true},
+      {"cap.bmp", CaptureFormat::ByName, false}, {"cap", CaptureFormat::ByName, false},
+      {"asked.bmp", CaptureFormat::Png, true},   {"asked.png", CaptureFormat::Bmp, false},
+  };
+  for (const Case& c : cases) {
+    const std::string path = folder.file(bmp::CaptureFileName(c.name));
+    ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, folder.file(c.name), c.format))
+        << c.name;
+    const std::vector<std::uint8_t> bytes = test::ReadAllBytes(path);
+    if (!c.png) {
+      const std::optional<test::BmpFile> image = test::DecodeBmp(bytes);
+      ASSERT_TRUE(image) << c.name;
+      EXPECT_EQ(image->bitCount, ScreenBitsPerPixel()) << c.name;
+      EXPECT_TRUE(ShowsPattern(*image, 0, 0, kPatternWidth, kPatternHeight)) << c.name;
+      continue;
+    }
+    const std::optional<test::PngFile> image = test::DecodePng(path);
+    ASSERT_TRUE(image) << c.name;
+    EXPECT_EQ(image->width, kPatternWidth) << c.name;
+    EXPECT_EQ(image->height, kPatternHeight) << c.name;
+    // Eight bits of red, green and blue whatever the screen's depth or palette.
+    EXPECT_EQ(image->bitDepth, 8) << c.name;
+    EXPECT_EQ(image->colorType, 2) << c.name;
+    EXPECT_TRUE(ShowsPattern(*image, 0, 0, kPatternWidth, kPatternHeight)) << c.name;
+  }
+  KeepSample(folder.file("cap.png"), kPatternWidth, kPatternHeight);
+
+  // The BMP functions keep their word whatever the name says.
+  const std::string named = folder.file("named.png");
+  ASSERT_TRUE(CaptureToBmp(window.handle(), CaptureArea::Client, named));
+  EXPECT_TRUE(Decode(named));
+}
+
+TEST_F(Capture, AWholeWindowPngHoldsExactlyThePixelsOfTheBmp) {
+  test::PatternWindow framed(40, 40, 200, 100, WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME);
+  framed.setOuterWidth(303);  // widened to 304 in both
+  const std::string png = folder.file("whole.png");
+  const std::string bmp = folder.file("whole.bmp");
+  ASSERT_TRUE(CaptureToFile(framed.handle(), CaptureArea::Whole, png));
+  ASSERT_TRUE(CaptureToFile(framed.handle(), CaptureArea::Whole, bmp));
+  const std::optional<test::PngFile> pngImage = test::DecodePng(png);
+  const std::optional<test::BmpFile> bmpImage = Decode(bmp);
+  ASSERT_TRUE(pngImage);
+  ASSERT_TRUE(bmpImage);
+  EXPECT_EQ(pngImage->width, 304);
+  EXPECT_EQ(pngImage->height, bmpImage->height);
+  // Frame included, decoded alike: our BMP reader widens 5- and 6-bit channels by rounding.
+  EXPECT_TRUE(pngImage->pixels == test::SystemDecodedPixels(bmp));
+}
+
+TEST_F(Capture, TheClipboardHoldsTheCaptureAsTheBmpFilesBitmapAndAsAPng) {
+  test::PatternWindow window(40, 40, kPatternWidth, kPatternHeight);
+  const std::string file = folder.file("cap.bmp");
+  ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, file));
+  ASSERT_TRUE(CaptureToClipboard(window.handle(), CaptureArea::Client));
+
+  // CF_DIB is the file without its file header, with only the colours its depth needs.
+  const std::vector<std::uint8_t> bmp = test::ReadAllBytes(file);
+  const std::optional<test::BmpFile> image = test::DecodeBmp(bmp);
+  ASSERT_TRUE(image);
+  const std::size_t colors = bmp::PackedColorSize(image->bitCount, image->compression == 3);
+  std::vector<std::uint8_t> expected(bmp.begin() + 14, bmp.begin() + 54 + colors);
+  expected.insert(expected.end(), bmp.begin() + 1078, bmp.end());
+  std::vector<std::uint8_t> dib = ClipboardBytes(CF_DIB);
+  ASSERT_GE(dib.size(), expected.size());
+  dib.resize(expected.size());
+  EXPECT_TRUE(dib == expected);
+  EXPECT_TRUE(ShowsPattern(*image, 0, 0, kPatternWidth, kPatternHeight));
+
+  const std::string png = folder.file("pasted.png");
+  const std::vector<std::uint8_t> pasted = ClipboardBytes(RegisterClipboardFormatW(L"PNG"));
+  WriteText(png, std::string(pasted.begin(), pasted.end()));
+  const std::optional<test::PngFile> pngImage = test::DecodePng(png);
+  ASSERT_TRUE(pngImage);
+  EXPECT_TRUE(pngImage->pixels == test::SystemDecodedPixels(file));
+}
+
+TEST_F(Capture, AClipboardCaptureThatFailsLeavesTheClipboardAsItWas) {
+  test::PatternWindow window(40, 40, 30, 20);
+  PutTextOnClipboard(window.handle(), "kept");
+  // Held open by another thread, as another program would.
+  HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread holder([&] {
+    OpenClipboard(nullptr);
+    SetEvent(opened);
+    WaitForSingleObject(done, 10000);
+    CloseClipboard();
+  });
+  WaitForSingleObject(opened, 10000);
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(CaptureToClipboard(window.handle(), CaptureArea::Client));
+  EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+  SetEvent(done);
+  holder.join();
+  CloseHandle(opened);
+  CloseHandle(done);
+
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(CaptureToClipboard(nullptr, CaptureArea::Whole));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+
+  const std::vector<std::uint8_t> text = ClipboardBytes(CF_TEXT);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.data())), "kept");
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
+}
+
+TEST_F(Capture, ALayeredWindowOverTheDesktopIsInItsCapture) {
+  const test::PatternWindow layered(100, 60, 120, 80);
+  SetWindowLongPtrW(layered.handle(), GWL_EXSTYLE,
+                    GetWindowLongPtrW(layered.handle(), GWL_EXSTYLE) | WS_EX_LAYERED);
+  ASSERT_TRUE(SetLayeredWindowAttributes(layered.handle(), 0, 255, LWA_ALPHA));
+  SetWindowPos(layered.handle(), HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RedrawWindow(layered.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const std::string path = folder.file("desktop.bmp");
+  ASSERT_TRUE(CaptureToFile(GetDesktopWindow(), CaptureArea::Whole, path));
+  const std::optional<test::BmpFile> image = Decode(path);
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(ShowsPattern(*image, 100 - GetSystemMetrics(SM_XVIRTUALSCREEN),
+                           60 - GetSystemMetrics(SM_YVIRTUALSCREEN), 120, 80));
+}
+
+TEST_F(Capture, DesktopIsTheWholeVirtualScreenAsShown) {
   test::PatternWindow window(100, 60, 120, 80);
   const std::string path = folder.file("desktop.bmp");
   ASSERT_TRUE(CaptureToBmp(GetDesktopWindow(), CaptureArea::Whole, path));
   const std::optional<test::BmpFile> image = Decode(path);
   ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, GetSystemMetrics(SM_CXSCREEN));
-  EXPECT_EQ(image->height, GetSystemMetrics(SM_CYSCREEN));
-  EXPECT_TRUE(ShowsPattern(*image, 100, 60, 120, 80));
+  // Every monitor, from the leftmost and topmost one; on one monitor, that monitor.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  EXPECT_EQ(image->width, bmp::WholeWindowCaptureWidth(GetSystemMetrics(SM_CXVIRTUALSCREEN)));
+  EXPECT_EQ(image->height, GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  EXPECT_TRUE(ShowsPattern(*image, 100 - left, 60 - top, 120, 80));
+
+  // The desktop window, which this program does not own, owns the clipboard as well as any.
+  ASSERT_TRUE(CaptureToClipboard(GetDesktopWindow(), CaptureArea::Whole));
+  const std::vector<std::uint8_t> dib = ClipboardBytes(CF_DIB);
+  ASSERT_GE(dib.size(), 40u);
+  BITMAPINFOHEADER header{};
+  std::memcpy(&header, dib.data(), sizeof header);
+  EXPECT_EQ(header.biWidth, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(header.biHeight, GetSystemMetrics(SM_CYSCREEN));
+}
+
+TEST_F(Capture, AWindowsOwnContentIsWhatItDrawsNotWhatTheScreenShows) {
+  // Black painted over part of the window behind its back, as a window laid over it would leave
+  // the screen (Wine keeps each window's own pixels apart, so a real cover would not show).
+  test::PatternWindow window(40, 40, kPatternWidth, kPatternHeight);
+  HDC dc = GetDC(window.handle());
+  PatBlt(dc, 60, 40, 60, 50, BLACKNESS);
+  ReleaseDC(window.handle(), dc);
+  GdiFlush();
+  const std::string own = folder.file("own.png");
+  const std::string screen = folder.file("screen.png");
+  ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, own, CaptureFormat::ByName,
+                            CaptureSource::OwnContent));
+  ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, screen));
+  const std::optional<test::PngFile> ownImage = test::DecodePng(own);
+  const std::optional<test::PngFile> screenImage = test::DecodePng(screen);
+  ASSERT_TRUE(ownImage);
+  ASSERT_TRUE(screenImage);
+  EXPECT_TRUE(ShowsPattern(*ownImage, 0, 0, kPatternWidth, kPatternHeight));
+  int patternNotBlack = 0;
+  for (int y = 40; y < 90; ++y) {
+    for (int x = 60; x < 120; ++x) {
+      ASSERT_EQ(screenImage->at(x, y), 0x000000u) << x << ", " << y;
+      patternNotBlack += test::PatternColor(x, y, kPatternWidth, kPatternHeight) != 0;
+    }
+  }
+  EXPECT_GT(patternNotBlack, 0);
 }
 
 TEST_F(Capture, AnExistingFileIsReplacedWhole) {
@@ -329,11 +534,14 @@ TEST_F(Capture, ANameThatCannotBeWrittenLeavesEverythingAsItWas) {
     std::printf("note: read-only files are writable here; that case is left out\n");
   }
   const std::vector<std::string> before = folder.fileNames();
-  for (const Case& c : cases) {
-    SetLastError(ERROR_SUCCESS);
-    EXPECT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Client, c.name)) << c.what;
-    EXPECT_EQ(GetLastError(), c.error) << c.what;
-    EXPECT_EQ(folder.fileNames(), before) << c.what;
+  // A PNG is refused the same way: it is encoded before the file is touched.
+  for (const CaptureFormat format : {CaptureFormat::Bmp, CaptureFormat::Png}) {
+    for (const Case& c : cases) {
+      SetLastError(ERROR_SUCCESS);
+      EXPECT_FALSE(CaptureToFile(window.handle(), CaptureArea::Client, c.name, format)) << c.what;
+      EXPECT_EQ(GetLastError(), c.error) << c.what;
+      EXPECT_EQ(folder.fileNames(), before) << c.what;
+    }
   }
   CloseHandle(held);
   EXPECT_TRUE(ReadText(readOnly) == older);
@@ -355,9 +563,11 @@ TEST_F(Capture, AFileThatCannotBeReplacedIsKeptByteForByteAndNothingIsLeftBeside
     const rt::File held(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(held);
-    SetLastError(ERROR_SUCCESS);
-    EXPECT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Client, path));
-    EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    for (const CaptureFormat format : {CaptureFormat::Bmp, CaptureFormat::Png}) {
+      SetLastError(ERROR_SUCCESS);
+      EXPECT_FALSE(CaptureToFile(window.handle(), CaptureArea::Client, path, format));
+      EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    }
   }
   EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cap.bmp"});
   EXPECT_TRUE(ReadText(path) == older);
@@ -402,8 +612,10 @@ std::size_t CommittedBytes() {
 TEST_F(Capture, AThousandCapturesWrittenOrFailedLeaveNoHandleAndNoMemoryBlock) {
   test::PatternWindow window(40, 40, kPatternWidth, kPatternHeight);
   const std::string written = folder.file("cap.bmp");
+  const std::string writtenPng = folder.file("cap.png");
   const std::string failing = folder.file("missing\\cap.bmp");
   ASSERT_TRUE(CaptureToBmp(window.handle(), CaptureArea::Client, written));  // warm up
+  ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, writtenPng));
   const std::size_t before = CommittedBytes();
   {
     const test::NearlyFullGdiTable table;
@@ -411,6 +623,11 @@ TEST_F(Capture, AThousandCapturesWrittenOrFailedLeaveNoHandleAndNoMemoryBlock) {
     for (int i = 0; i < 1000; ++i) {
       ASSERT_TRUE(CaptureToBmp(window.handle(), CaptureArea::Client, written)) << i;
       ASSERT_FALSE(CaptureToBmp(window.handle(), CaptureArea::Whole, failing)) << i;
+      ASSERT_TRUE(CaptureToClipboard(window.handle(), CaptureArea::Whole)) << i;
+      // A PNG holds COM objects, a memory stream and a copy of the pixels besides.
+      ASSERT_TRUE(CaptureToFile(window.handle(), CaptureArea::Client, writtenPng)) << i;
+      ASSERT_FALSE(CaptureToFile(window.handle(), CaptureArea::Whole, failing, CaptureFormat::Png))
+          << i;
     }
     EXPECT_TRUE(test::NearlyFullGdiTable::CanCreateBrush());
   }

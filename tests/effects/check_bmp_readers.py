@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Decodes each NAME.bmp of a folder with Pillow and with ImageMagick and compares the pixels with
-NAME.rgb beside it: the painted pattern, as raw 8-bit red, green, blue, top row first.
+"""Decodes each NAME.bmp and NAME.png of a folder with Pillow and with ImageMagick and compares the
+pixels with NAME.rgb beside it: the painted pattern, as raw 8-bit red, green, blue, top row first.
 
     check_bmp_readers.py FOLDER
 """
@@ -40,7 +40,7 @@ def difference(size, pixels, expected):
 
 
 def main(folder):
-    samples = sorted(pathlib.Path(folder).glob("*.bmp"))
+    samples = sorted([*pathlib.Path(folder).glob("*.bmp"), *pathlib.Path(folder).glob("*.png")])
     if not samples:
         print(f"no captures in {folder}")
         return 1

@@ -11,9 +11,8 @@ constexpr char kClassName[] = "CapturePatternWindow";
 constexpr std::uint32_t kPureColors[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF,
                                          0xFFFF00, 0x00FFFF, 0xFF00FF, 0xFFFFFF};
 
-void PaintPattern(HWND hwnd) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd, &paint);
+// Draws the pattern over the whole client area into `dc`.
+void DrawPattern(HWND hwnd, HDC dc) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const int width = client.right;
@@ -32,13 +31,18 @@ void PaintPattern(HWND hwnd) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-  EndPaint(hwnd, &paint);
 }
 
 LRESULT CALLBACK PatternProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      PaintPattern(hwnd);
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      DrawPattern(hwnd, BeginPaint(hwnd, &paint));
+      EndPaint(hwnd, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:  // a capture of the window's own content
+      DrawPattern(hwnd, reinterpret_cast<HDC>(wParam));
       return 0;
     case WM_ERASEBKGND:
       return 1;

@@ -347,13 +347,13 @@ TEST(Definitions, GradientDemoHoldsTheStyleChoiceTheSwatchesAndTheirButtons) {
   EXPECT_EQ(window.controls[7].border, 0);
 }
 
-TEST(Definitions, ScreenCaptureIsCaptureOptionsWithItsEntryAndFourButtons) {
+TEST(Definitions, ScreenCaptureIsCaptureOptionsWithItsEntryFourButtonsAndTwoCheckBoxes) {
   const rt::WindowDefinition& window = kScreenCaptureWindow;
   EXPECT_EQ(window.name, "tirval$tirva007");
   EXPECT_EQ(window.label, "P1$WINDOW");
   EXPECT_EQ(window.title, "Capture Options");
   EXPECT_EQ(window.width, 219);
-  EXPECT_EQ(window.height, 131);
+  EXPECT_EQ(window.height, 152);
   EXPECT_TRUE(window.centred && window.resizable && window.gray);
   EXPECT_EQ(window.font.name, "MS Sans Serif");
   EXPECT_EQ(window.font.points, 8);
@@ -366,6 +366,8 @@ TEST(Definitions, ScreenCaptureIsCaptureOptionsWithItsEntryAndFourButtons) {
       {Button, "?CAPTURECLIENT:2", "C&apture Client Area", 41, 54, 131, 14, ""},
       {Button, "?CAPTUREDESKTOP", "Capture &Desktop", 41, 76, 131, 14, ""},
       {Button, "?CLOSE", "&Close", 41, 102, 131, 14, ""},
+      {CheckBox, "?COPYTOCLIPBOARD", "Copy to c&lipboard too", 41, 122, 131, 10, ""},
+      {CheckBox, "?OWNCONTENT", "Window's &own content", 41, 134, 131, 10, ""},
   };
   EXPECT_EQ(Flatten(window.controls), expected);
   for (const rt::ControlDefinition& control : window.controls) {

@@ -1,9 +1,10 @@
 // The Screen Capture demo of the real tirval.exe: captures into typed names, the shell handing
-// each file to the program registered for BMP files (a recorder of the test's), failures.
+// each file to the program registered for BMP and PNG files (a recorder of the test's), failures.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "tests/support/bmp_reader.h"
 #include "tests/support/dialogs.h"
 #include "tests/support/launched_program.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/unicode_folder.h"
 #include "tests/support/wait.h"
 #include "tests/tirval/e2e.h"
@@ -33,15 +35,15 @@ std::string BesideThisProgram(const std::string& name) {
   return folder.substr(0, folder.find_last_of('\\') + 1) + name;
 }
 
-// Makes the recorder the program the shell opens BMP files with while it lives, and restores what
-// was registered before. (Wine's shell looks at the machine's classes only.)
-class BmpAssociation {
+// Makes the recorder the program the shell opens files of one extension with while it lives, and
+// restores what was registered before. (Wine's shell looks at the machine's classes only.)
+class Association {
  public:
-  explicit BmpAssociation(const std::string& log) {
+  Association(const std::string& extension, const std::string& log) : extension_(extension) {
     char previous[256] = {};
     DWORD size = sizeof previous;
-    hadPrevious_ = RegGetValueA(HKEY_CLASSES_ROOT, ".bmp", nullptr, RRF_RT_REG_SZ, nullptr,
-                                previous, &size) == ERROR_SUCCESS;
+    hadPrevious_ = RegGetValueA(HKEY_CLASSES_ROOT, extension_.c_str(), nullptr, RRF_RT_REG_SZ,
+                                nullptr, previous, &size) == ERROR_SUCCESS;
     previous_ = previous;
     std::string command = "\"";
     command += BesideThisProgram("open_recorder.exe");
@@ -49,15 +51,15 @@ class BmpAssociation {
     command += log;
     command += "\" \"%1\"";
     SetDefault(std::string(kProgId) + "\\shell\\open\\command", command);
-    SetDefault(".bmp", kProgId);
+    SetDefault(extension_, kProgId);
   }
-  BmpAssociation(const BmpAssociation&) = delete;
-  BmpAssociation& operator=(const BmpAssociation&) = delete;
-  ~BmpAssociation() {
+  Association(const Association&) = delete;
+  Association& operator=(const Association&) = delete;
+  ~Association() {
     if (hadPrevious_) {
-      SetDefault(".bmp", previous_);
+      SetDefault(extension_, previous_);
     } else {
-      RegDeleteTreeA(HKEY_CLASSES_ROOT, ".bmp");
+      RegDeleteTreeA(HKEY_CLASSES_ROOT, extension_.c_str());
     }
     RegDeleteTreeA(HKEY_CLASSES_ROOT, kProgId);
   }
@@ -70,6 +72,7 @@ class BmpAssociation {
         << key;
   }
 
+  std::string extension_;
   bool hadPrevious_ = false;
   std::string previous_;
 };
@@ -165,7 +168,8 @@ class ScreenCaptureDemo : public testing::Test {
 
   test::LaunchedProgram program{test::TirvalExecutable()};
   const std::string log = program.folder() + "\\opened.log";
-  BmpAssociation association{log};
+  Association bmpAssociation{".bmp", log};
+  Association pngAssociation{".png", log};
   HWND frame = nullptr;
   HWND window = nullptr;
 };
@@ -221,6 +225,74 @@ TEST_F(ScreenCaptureDemo, EachButtonCapturesIntoTheNameTheEntryShowsNow) {
   EXPECT_EQ(_stricmp(FileNameOf(files[0]).c_str(), "window.bmp"), 0) << files[0];
   EXPECT_EQ(_stricmp(FileNameOf(files[1]).c_str(), "client area.bmp"), 0) << files[1];
   EXPECT_EQ(_stricmp(FileNameOf(files[2]).c_str(), "desktop.bmp"), 0) << files[2];
+}
+
+TEST_F(ScreenCaptureDemo, APngNameWritesAPngThatIsThenReplacedWithoutAsking) {
+  SetWindowTextA(field(kCaptureFile), "shot.PNG");
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
+  std::optional<test::PngFile> image = test::DecodePng(inFolder("shot.PNG"));
+  ASSERT_TRUE(image);
+  EXPECT_EQ((Size{image->width, image->height}), clientSize());
+  // A PNG is a picture: the next capture replaces it without a question.
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureWindow));
+  EXPECT_EQ(test::AnyDialogOf(program.processId()), nullptr);
+  image = test::DecodePng(inFolder("shot.PNG"));
+  ASSERT_TRUE(image);
+  const Size whole = windowSize();
+  EXPECT_EQ((Size{image->width, image->height}),
+            (Size{whole.width % 4 == 3 ? whole.width + 1 : whole.width, whole.height}));
+  const std::vector<std::string> files = opened();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(_stricmp(FileNameOf(files[1]).c_str(), "shot.png"), 0) << files[1];
+}
+
+TEST_F(ScreenCaptureDemo, TheCheckBoxPutsEachCaptureOnTheClipboardToo) {
+  const auto checked = [&] {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(field(kCopyToClipboard), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+    return state == BST_CHECKED;
+  };
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  // Unchecked to begin with: a capture leaves the clipboard alone.
+  EXPECT_FALSE(checked());
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
+
+  press(kCopyToClipboard);
+  ASSERT_TRUE(test::WaitUntil(checked));
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureWindow));
+  EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatW(L"PNG")));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  BITMAPINFOHEADER header{};
+  if (HANDLE dib = GetClipboardData(CF_DIB)) {
+    std::memcpy(&header, GlobalLock(dib), sizeof header);
+    GlobalUnlock(dib);
+  }
+  CloseClipboard();
+  const Size whole = windowSize();
+  EXPECT_EQ((Size{header.biWidth, header.biHeight}),
+            (Size{whole.width % 4 == 3 ? whole.width + 1 : whole.width, whole.height}));
+  EXPECT_EQ(test::AnyDialogOf(program.processId()), nullptr);
+}
+
+TEST_F(ScreenCaptureDemo, TheOwnContentCheckBoxStillCapturesEachAreaAtItsSize) {
+  const auto checked = [&] {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(field(kOwnContent), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+    return state == BST_CHECKED;
+  };
+  EXPECT_FALSE(checked());
+  press(kOwnContent);
+  ASSERT_TRUE(test::WaitUntil(checked));
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureClient));
+  ExpectCapture(inFolder("cap.bmp"), clientSize());
+  ASSERT_TRUE(captureAndWaitForOpening(kCaptureWindow));
+  const Size whole = windowSize();
+  ExpectCapture(inFolder("cap.bmp"),
+                {whole.width % 4 == 3 ? whole.width + 1 : whole.width, whole.height});
+  EXPECT_EQ(test::AnyDialogOf(program.processId()), nullptr);
 }
 
 TEST_F(ScreenCaptureDemo, ANameOutsideTheCodePageIsWrittenUnderThatNameAndOpened) {
