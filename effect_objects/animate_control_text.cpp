@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "effect_objects/style_font.h"
@@ -15,7 +16,7 @@ namespace {
 
 template <typename Effect>
 void AnimateControl(Effect& effect, int field, std::int32_t startSpacing, std::int32_t stopSpacing,
-                    std::int32_t delay) {
+                    std::int32_t delay, const std::function<void()>& beforeShown) {
   rt::Window* window = rt::CurrentWindow();
   const rt::Control* control = window ? window->control(field) : nullptr;
   if (!control) {
@@ -35,6 +36,9 @@ void AnimateControl(Effect& effect, int field, std::int32_t startSpacing, std::i
                                  : control->fontColor();
   effect.AnimateText(text, window->xpos(field), window->ypos(field), startSpacing, stopSpacing,
                      color, delay);
+  if (beforeShown) {
+    beforeShown();
+  }
   window->unhide(field);
   effect.BDOEFFECT = 0;
   window->setPixels(false);
@@ -43,13 +47,15 @@ void AnimateControl(Effect& effect, int field, std::int32_t startSpacing, std::i
 }  // namespace
 
 void AnimateControlText(TextEffect& effect, int control, std::int32_t startSpacing,
-                        std::int32_t stopSpacing, std::int32_t delay) {
-  AnimateControl(effect, control, startSpacing, stopSpacing, delay);
+                        std::int32_t stopSpacing, std::int32_t delay,
+                        const std::function<void()>& beforeShown) {
+  AnimateControl(effect, control, startSpacing, stopSpacing, delay, beforeShown);
 }
 
 void AnimateControlText(WindowEffects& effect, int control, std::int32_t startSpacing,
-                        std::int32_t stopSpacing, std::int32_t delay) {
-  AnimateControl(effect, control, startSpacing, stopSpacing, delay);
+                        std::int32_t stopSpacing, std::int32_t delay,
+                        const std::function<void()>& beforeShown) {
+  AnimateControl(effect, control, startSpacing, stopSpacing, delay, beforeShown);
 }
 
 }  // namespace fx

@@ -55,12 +55,12 @@ class AnimatedTextManager : public fw::ProcedureWindow {
 
  private:
   // The heading first, then the sample line; each shows itself when its animation ends. Presses
-  // of Animate made meanwhile are dropped rather than played one after another.
+  // of Animate made meanwhile are dropped rather than played one after another; they are dropped
+  // before the sample line shows, so that a press once it shows is played.
   void playBothLines() {
     fx::AnimateControlText(effect_, animated_text::kHeading, initialSpacing_, kStopSpacing, delay_);
     fx::AnimateControlText(effect_, animated_text::kSampleLine, initialSpacing_, kStopSpacing,
-                           delay_);
-    window()->dropPresses(animated_text::kAnimate);
+                           delay_, [this] { window()->dropPresses(animated_text::kAnimate); });
   }
 
   fx::TextEffect& effect_;
