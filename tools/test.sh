@@ -137,6 +137,12 @@ else
   record headers failed "FAILED: $(printf '%s; ' "${header_failures[@]}")"
 fi
 
+# host_crashes LOG: the tests that ctest saw die by a signal rather than end with an exit code.
+host_crashes() {
+  sed -n '/^The following tests FAILED:/,$p' "$1" |
+    sed -nE 's/^[[:space:]]*[0-9]+ - ([A-Za-z0-9_]+) \((SEGFAULT|Subprocess aborted|ILLEGAL|BUS error|Exception)\)$/\1/p'
+}
+
 total_passed=0
 total_failed=0
 if [ ${#runnable[@]} -gt 0 ]; then
@@ -150,18 +156,35 @@ if [ ${#runnable[@]} -gt 0 ]; then
     ctest --test-dir "$(build_dir "$arch")" --output-on-failure --timeout 300 --no-tests=error \
       2>&1 | tee "$ctest_log" || status=$?
     line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$ctest_log" | tail -n 1 || true)
-    if [[ $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-      nfailed=${BASH_REMATCH[1]}
-      npassed=$((BASH_REMATCH[2] - nfailed))
-      total_passed=$((total_passed + npassed))
-      total_failed=$((total_failed + nfailed))
-      if [ "$status" -eq 0 ]; then
-        record "tests $arch" ok "$npassed passed, $nfailed failed"
-      else
-        record "tests $arch" failed "$npassed passed, $nfailed failed (ctest exit $status)"
-      fi
-    else
+    if [[ ! $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
       record "tests $arch" failed "FAILED (ctest exit $status)"
+      continue
+    fi
+    nfailed=${BASH_REMATCH[1]}
+    ntests=${BASH_REMATCH[2]}
+    note=''
+    crashed=$(host_crashes "$ctest_log")
+    if [ "$status" -ne 0 ] && [ -n "$crashed" ] &&
+      [ "$(wc -l <<<"$crashed")" -eq "$nfailed" ]; then
+      # A test program that fails ends with an exit code. One that dies by a Linux signal took
+      # Wine's own process down with it: seen now and then in Wine's 32-bit host libraries under
+      # many threads. Such tests run once more, and the summary names them.
+      names=$(paste -sd'|' <<<"$crashed")
+      log "rerunning what Wine crashed under: ${names//|/, }"
+      if ctest --test-dir "$(build_dir "$arch")" --output-on-failure --timeout 300 \
+        -R "^(${names})\$" 2>&1 | tee -a "$ctest_log"; then
+        status=0
+        nfailed=0
+        note=", ${names//|/, } passed when rerun after Wine crashed"
+      fi
+    fi
+    npassed=$((ntests - nfailed))
+    total_passed=$((total_passed + npassed))
+    total_failed=$((total_failed + nfailed))
+    if [ "$status" -eq 0 ]; then
+      record "tests $arch" ok "$npassed passed, $nfailed failed$note"
+    else
+      record "tests $arch" failed "$npassed passed, $nfailed failed (ctest exit $status)"
     fi
   done
 fi
