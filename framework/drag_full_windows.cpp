@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "win32/handles.h"
+
 namespace fw {
 namespace {
 
@@ -12,8 +14,55 @@ constexpr wchar_t kRecordValue[] = L"DragFullWindowsOwedBy";
 // The setting as it was at start; a failed read leaves 0 and nothing changes.
 BOOL onAtStart = 0;
 
-void SetDragFullWindows(UINT on) {
-  SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, on, nullptr, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+// Tells the desktop's top-level windows that the setting changed. Waiting for every one of them
+// to answer held the first paint back by up to half a second, so the change made at start is
+// announced from a thread of its own; the announcements never overlap and the last one has been
+// made before the process ends.
+class Announcement {
+ public:
+  Announcement() = default;
+  Announcement(const Announcement&) = delete;
+  Announcement& operator=(const Announcement&) = delete;
+  ~Announcement() { finish(); }
+
+  void later() {
+    finish();
+    thread_.reset(CreateThread(nullptr, 0, Announce, nullptr, 0, nullptr));
+    if (!thread_) {
+      Announce(nullptr);
+    }
+  }
+  void now() {
+    finish();
+    Announce(nullptr);
+  }
+
+ private:
+  // As SPIF_SENDCHANGE announces it; a window that hangs is skipped rather than waited for.
+  static DWORD WINAPI Announce(void*) {
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETDRAGFULLWINDOWS,
+                        reinterpret_cast<LPARAM>(L""), SMTO_ABORTIFHUNG, 5000, nullptr);
+    return 0;
+  }
+  // The announcement goes to this thread's windows too: they answer while it is awaited.
+  void finish() {
+    HANDLE thread = thread_.get();
+    while (thread && MsgWaitForMultipleObjectsEx(1, &thread, INFINITE, QS_SENDMESSAGE, 0) ==
+                         WAIT_OBJECT_0 + 1) {
+      MSG message{};
+      PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    thread_.reset();
+  }
+
+  rt::KernelObject thread_;
+};
+
+Announcement announcement;
+
+// Writes the setting for this session and the next; false when the system refused it.
+bool SetDragFullWindows(UINT on) {
+  return SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, on, nullptr, SPIF_UPDATEINIFILE) != FALSE;
 }
 
 void WriteRecord() {
@@ -54,7 +103,9 @@ LONG WINAPI RestoreOnCrash(EXCEPTION_POINTERS*) {
 void TakeOverDragFullWindows() {
   if (RecordOfAnEndedRun()) {
     // Only a setting that was on is ever switched off, so on is what was owed.
-    SetDragFullWindows(1);
+    if (SetDragFullWindows(1)) {
+      announcement.now();
+    }
     ClearRecord();
   }
   onAtStart = 0;
@@ -65,7 +116,9 @@ void TakeOverDragFullWindows() {
 
 void RestoreDragFullWindows() {
   if (onAtStart == 1) {
-    SetDragFullWindows(1);
+    if (SetDragFullWindows(1)) {
+      announcement.now();
+    }
     ClearRecord();
   }
 }
@@ -74,7 +127,9 @@ void SuppressDragFullWindows() {
   if (onAtStart == 1) {
     // Recorded first: a run killed right after switching still hands the setting back.
     WriteRecord();
-    SetDragFullWindows(0);
+    if (SetDragFullWindows(0)) {
+      announcement.later();
+    }
   }
 }
 

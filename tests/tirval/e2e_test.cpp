@@ -139,16 +139,49 @@ TEST_F(Tirval, CloseBoxEndsTheProgram) {
   EXPECT_TRUE(program.waitForExit(10000));
 }
 
-// The drag-full-windows setting, seen from outside the program.
+// A top-level window of the test's own that counts the announcements of the drag setting.
+class SettingListener {
+ public:
+  SettingListener() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "TirvalSettingListener";
+    RegisterClassA(&windowClass);
+    window_ = CreateWindowA(windowClass.lpszClassName, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                            nullptr, windowClass.hInstance, nullptr);
+    announcements = 0;
+  }
+  ~SettingListener() { DestroyWindow(window_); }
+  SettingListener(const SettingListener&) = delete;
+  SettingListener& operator=(const SettingListener&) = delete;
+
+  static inline int announcements = 0;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTINGCHANGE && wParam == SPI_SETDRAGFULLWINDOWS) {
+      ++announcements;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+  HWND window_;
+};
+
+// The drag-full-windows setting, seen from outside the program; other programs hear of each change.
 TEST(TirvalDragSetting, OnAtStartIsOffWhileRunningAndOnAgainAfterExit) {
   StoreDragFullWindows(true);
+  SettingListener listener;
   test::LaunchedProgram program(gTirval);
   HWND frame = program.findWindow(kFrameTitle);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(StoredDragFullWindows(), "0");
+  EXPECT_TRUE(test::WaitUntil([] { return SettingListener::announcements == 1; }));
   PostMessageA(frame, WM_COMMAND, rt::MenuCommandId(main_frame::kExit), 0);
-  ASSERT_TRUE(program.waitForExit(10000));
+  // Answering the announcement as the program ends, as a window of any program would.
+  ASSERT_TRUE(test::WaitUntil([&] { return program.waitForExit(0); }, 10000));
   EXPECT_EQ(StoredDragFullWindows(), "1");
+  EXPECT_EQ(SettingListener::announcements, 2);
   StoreDragFullWindows(false);
 }
 
