@@ -24,7 +24,9 @@
 
 namespace {
 
-LRESULT CALLBACK PaintBands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+// Bands of colour under lines of text, as a screen of windows shows: what a PNG makes of them is
+// what it makes of a screenshot, where bands alone would shrink to almost nothing.
+LRESULT CALLBACK PaintBandsAndText(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_PAINT) {
     return DefWindowProcA(hwnd, message, wParam, lParam);
   }
@@ -38,13 +40,22 @@ LRESULT CALLBACK PaintBands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     FillRect(dc, &rect, brush);
     DeleteObject(brush);
   }
+  constexpr char kLine[] =
+      "The quick brown fox jumps over the lazy dog 0123456789, then saves a capture of it. ";
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  for (int line = 0, y = 2; y < client.bottom; ++line, y += 16) {
+    for (int x = -(line * 37 % 300); x < client.right; x += 560) {
+      TextOutA(dc, x, y, kLine, sizeof kLine - 1);
+    }
+  }
   EndPaint(hwnd, &paint);
   return 0;
 }
 
 HWND OpenPaintedWindow(int width, int height) {
   WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = PaintBands;
+  windowClass.lpfnWndProc = PaintBandsAndText;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "CaptureBench";
   RegisterClassA(&windowClass);
@@ -163,8 +174,9 @@ int main(int argc, char** argv) {
   std::printf("  goal: at most 1.1x the floor (one BitBlt, WIC's PNG encode, one write)\n");
   row("onto the clipboard", clipboardFloorMs, clipboardCaptureMs);
   std::printf(
-      "  (floor: one BitBlt and SetClipboardData of the CF_DIB; the capture also encodes\n"
-      "  and puts the PNG there)\n");
+      "  (floor: one BitBlt and SetClipboardData of the CF_DIB; the capture also encodes and\n"
+      "  puts the PNG there: %.2fx the two floors together)\n",
+      Median(clipboardCaptureMs) / (Median(clipboardFloorMs) + Median(pngFloorMs)));
   std::printf("  file sizes: BMP %lu bytes, PNG %lu bytes (the floor's %lu), %.1f%% of the BMP\n",
               fileSize, written.nFileSizeLow, pngSize, 100.0 * written.nFileSizeLow / fileSize);
   return 0;
