@@ -383,7 +383,7 @@ bool Succeeded(DWORD error) {
   return error == ERROR_SUCCESS;
 }
 
-PixelRect PixelRectOf(const RECT& rect) {
+Rect RectOf(const RECT& rect) {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
@@ -409,8 +409,8 @@ bool Measure(HWND window, CaptureArea area, const Compositor& compositor, Source
     return false;
   }
   const std::optional<RECT> frame = VisibleFrame(window, compositor);
-  const WindowRegion region = WholeWindowRegion(
-      PixelRectOf(rect), frame ? std::optional(PixelRectOf(*frame)) : std::nullopt);
+  const WindowRegion region =
+      WholeWindowRegion(RectOf(rect), frame ? std::optional(RectOf(*frame)) : std::nullopt);
   part = {{region.x, region.y}, {region.width, region.height}};
   return true;
 }

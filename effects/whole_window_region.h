@@ -3,16 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace fx {
+#include "effects/rect.h"
 
-// A rectangle in screen pixels, edges as Windows gives them (right and bottom exclusive).
-struct PixelRect {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  std::int32_t right = 0;
-  std::int32_t bottom = 0;
-  bool operator==(const PixelRect&) const = default;
-};
+namespace fx {
 
 // The pixels a whole-window capture takes: `x`, `y` from the window's top-left corner.
 struct WindowRegion {
@@ -27,7 +20,6 @@ struct WindowRegion {
 // compositor reports, without the invisible resize borders, or the whole window where it reports
 // none, an empty one or one that reaches outside the window. A width three more than a multiple
 // of four then takes one column more.
-WindowRegion WholeWindowRegion(const PixelRect& window,
-                               const std::optional<PixelRect>& visibleFrame);
+WindowRegion WholeWindowRegion(const Rect& window, const std::optional<Rect>& visibleFrame);
 
 }  // namespace fx
