@@ -3,8 +3,13 @@
 // of bytes to the same path. The first capture into a new file and a capture that overwrites one
 // are measured apart, each alternating with its floor run by run. Prints medians, their ratios and
 // the time per megapixel, so that runs on screens of several sizes show how the cost grows.
+// Then the same area to a PNG file against one BitBlt, WIC's PNG encode of those pixels and one
+// write, with the sizes of both files, and onto the clipboard against one BitBlt and the same
+// pixels put there as CF_DIB.
 //   capture_bench.exe [RUNS]
 #include <windows.h>
+#include <objbase.h>
+#include <wincodec.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +24,9 @@
 
 namespace {
 
-LRESULT CALLBACK PaintBands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+// Bands of colour under lines of text, as a screen of windows shows: what a PNG makes of them is
+// what it makes of a screenshot, where bands alone would shrink to almost nothing.
+LRESULT CALLBACK PaintBandsAndText(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_PAINT) {
     return DefWindowProcA(hwnd, message, wParam, lParam);
   }
@@ -33,13 +40,22 @@ LRESULT CALLBACK PaintBands(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     FillRect(dc, &rect, brush);
     DeleteObject(brush);
   }
+  constexpr char kLine[] =
+      "The quick brown fox jumps over the lazy dog 0123456789, then saves a capture of it. ";
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  for (int line = 0, y = 2; y < client.bottom; ++line, y += 16) {
+    for (int x = -(line * 37 % 300); x < client.right; x += 560) {
+      TextOutA(dc, x, y, kLine, sizeof kLine - 1);
+    }
+  }
   EndPaint(hwnd, &paint);
   return 0;
 }
 
 HWND OpenPaintedWindow(int width, int height) {
   WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = PaintBands;
+  windowClass.lpfnWndProc = PaintBandsAndText;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "CaptureBench";
   RegisterClassA(&windowClass);
@@ -103,7 +119,6 @@ int main(int argc, char** argv) {
     captureOver.push_back(Milliseconds(capture));
   }
   DeleteFileA(path.c_str());
-  DestroyWindow(hwnd);
 
   std::printf(
       "Capture of a %d x %d client area to BMP (%d bits per pixel, %lu bytes), screen "
@@ -121,5 +136,48 @@ int main(int argc, char** argv) {
   row("into a new file", floorNew, captureNew);
   row("overwriting a file", floorOver, captureOver);
   std::printf("  goal: at most 1.5x the floor\n");
+
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  rt::ComPointer<IWICImagingFactory> factory;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out())))) {
+    std::fprintf(stderr, "no WIC imaging factory\n");
+    return 1;
+  }
+  const std::string pngPath = std::string(folder) + "capture_bench.png";
+  DWORD pngSize = 0;
+  const auto pngCapture = [&] { return fx::CaptureToFile(hwnd, fx::CaptureArea::Client, pngPath); };
+  const auto pngFloor = [&] {
+    return bench::PngCaptureFloor(factory.get(), hwnd, width, height, pngPath, pngSize);
+  };
+  const auto clipboardCapture = [&] {
+    return fx::CaptureToClipboard(hwnd, fx::CaptureArea::Client);
+  };
+  const auto clipboardFloor = [&] { return bench::ClipboardCaptureFloor(hwnd, width, height); };
+  pngCapture();
+  clipboardCapture();
+  std::vector<double> pngFloorMs, pngCaptureMs, clipboardFloorMs, clipboardCaptureMs;
+  for (int run = 0; run < runs; ++run) {
+    pngFloorMs.push_back(Milliseconds(pngFloor));
+    pngCaptureMs.push_back(Milliseconds(pngCapture));
+    clipboardFloorMs.push_back(Milliseconds(clipboardFloor));
+    clipboardCaptureMs.push_back(Milliseconds(clipboardCapture));
+  }
+  WIN32_FILE_ATTRIBUTE_DATA written{};
+  GetFileAttributesExA(pngPath.c_str(), GetFileExInfoStandard, &written);
+  DeleteFileA(pngPath.c_str());
+  DestroyWindow(hwnd);
+  factory.reset();
+  CoUninitialize();
+
+  row("to PNG", pngFloorMs, pngCaptureMs);
+  std::printf("  goal: at most 1.1x the floor (one BitBlt, WIC's PNG encode, one write)\n");
+  row("onto the clipboard", clipboardFloorMs, clipboardCaptureMs);
+  std::printf(
+      "  (floor: one BitBlt and SetClipboardData of the CF_DIB; the capture also encodes and\n"
+      "  puts the PNG there: %.2fx the two floors together)\n",
+      Median(clipboardCaptureMs) / (Median(clipboardFloorMs) + Median(pngFloorMs)));
+  std::printf("  file sizes: BMP %lu bytes, PNG %lu bytes (the floor's %lu), %.1f%% of the BMP\n",
+              fileSize, written.nFileSizeLow, pngSize, 100.0 * written.nFileSizeLow / fileSize);
   return 0;
 }

@@ -15,11 +15,13 @@
 #include "effects/bmp_layout.h"
 #include "effects/capture_file_kind.h"
 #include "effects/clipboard_content.h"
+#include "effects/compositor.h"
 #include "effects/containing_folder.h"
 #include "effects/device_name.h"
 #include "effects/last_error.h"
 #include "effects/name_conversion.h"
 #include "effects/png_encoding.h"
+#include "effects/whole_window_region.h"
 #include "win32/dpi.h"
 #include "win32/handles.h"
 
@@ -151,11 +153,41 @@ struct CapturedPixels {
 
 // Has `window` render its own content, the client area or the whole window, into `memory`; false
 // where it cannot. Full content takes what the GPU draws too, where the system knows that flag.
-bool PrintOwnContent(HWND window, CaptureArea area, HDC memory) {
+bool PrintWholeContent(HWND window, CaptureArea area, HDC memory) {
   constexpr UINT kRenderFullContent = 2;  // PW_RENDERFULLCONTENT, which the headers keep for 8.1
   const UINT flags = area == CaptureArea::Client ? PW_CLIENTONLY : 0;
   return PrintWindow(window, memory, flags | kRenderFullContent) ||
          PrintWindow(window, memory, flags);
+}
+
+// Has `window` render its own content into `memory`, which holds a bitmap of `format`: its pixel
+// at `origin` at the top left and `width` x `height` of them. False where it cannot.
+bool PrintOwnContent(HWND window, CaptureArea area, HDC memory, const InfoBlock& format,
+                     POINT origin, int width, int height) {
+  if (origin.x == 0 && origin.y == 0) {
+    return PrintWholeContent(window, area, memory);
+  }
+  // The window renders from its own corner: the part wanted is cut from a picture that reaches
+  // it, of the same format and colours, so that the cut copies the pixels unchanged.
+  InfoBlock info = format;
+  info.header.biWidth = origin.x + width;
+  info.header.biHeight = origin.y + height;
+  const std::optional<bmp::Layout> layout =
+      bmp::LayoutOf(info.header.biWidth, info.header.biHeight, info.header.biBitCount);
+  if (!layout) {
+    return false;
+  }
+  info.header.biSizeImage = layout->imageSize;
+  void* bits = nullptr;
+  const rt::MemoryDc whole(CreateCompatibleDC(memory));
+  const rt::GdiObject picture(CreateDIBSection(memory, reinterpret_cast<const BITMAPINFO*>(&info),
+                                               DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!whole || !picture) {
+    return false;
+  }
+  const rt::SelectedObject selected(whole.get(), picture.get());
+  return PrintWholeContent(window, area, whole.get()) &&
+         BitBlt(memory, 0, 0, width, height, whole.get(), origin.x, origin.y, SRCCOPY);
 }
 
 // Copies `width` x `height` pixels from `origin` in `source` into `captured`, or, for a capture of
@@ -204,7 +236,8 @@ DWORD CopyPixels(HDC source, POINT origin, int width, int height, HWND ownConten
     const rt::SelectedObject selected(memory.get(), captured.bitmap.get());
     // CAPTUREBLT: layered windows (tooltips, fading and translucent windows) are part of what
     // the screen shows, and a plain copy leaves them out.
-    const bool printed = ownContentOf && PrintOwnContent(ownContentOf, area, memory.get());
+    const bool printed = ownContentOf && PrintOwnContent(ownContentOf, area, memory.get(), info,
+                                                         origin, width, height);
     if (!printed && !BitBlt(memory.get(), 0, 0, width, height, source, origin.x, origin.y,
                             SRCCOPY | CAPTUREBLT)) {
       return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
@@ -266,24 +299,28 @@ DWORD CapturePath(std::string_view fileName, std::wstring& path) {
   return ERROR_SUCCESS;
 }
 
-// The rectangle of every monitor together, in the current thread's pixels; its origin is
-// negative where a monitor lies left of or above the primary one.
-struct ScreenRectangle {
+// Where a capture's pixels lie in the DC they are copied from, and how many there are.
+struct SourceArea {
   POINT origin;
   SIZE size;
 };
-ScreenRectangle VirtualScreen() {
+
+// The rectangle of every monitor together, in the current thread's pixels; its origin is
+// negative where a monitor lies left of or above the primary one.
+SourceArea VirtualScreen() {
   return {{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)},
           {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}};
 }
 
-// Checks a capture's window and size, then copies its pixels into `captured`. Returns
-// ERROR_SUCCESS or the failure's error code.
-DWORD CopyArea(HWND window, CaptureArea area, CaptureSource from, int width, int height,
+// Checks a capture's window and size, then copies its pixels into `captured`: those of `part`,
+// placed from the window's top-left corner, or for the desktop from the top-left monitor's.
+// Returns ERROR_SUCCESS or the failure's error code.
+DWORD CopyArea(HWND window, CaptureArea area, CaptureSource from, const SourceArea& part,
                CapturedPixels& captured) {
   if (!IsWindow(window)) {
     return ERROR_INVALID_WINDOW_HANDLE;
   }
+  const auto [width, height] = part.size;
   if (width <= 0 || height <= 0) {
     return ERROR_INVALID_PARAMETER;  // nothing to capture
   }
@@ -296,20 +333,21 @@ DWORD CopyArea(HWND window, CaptureArea area, CaptureSource from, int width, int
   if (!source) {
     return LastErrorOr(ERROR_INVALID_WINDOW_HANDLE);
   }
-  const POINT origin = desktop ? VirtualScreen().origin : POINT{};
+  const POINT corner = desktop ? VirtualScreen().origin : POINT{};
+  const POINT origin{corner.x + part.origin.x, corner.y + part.origin.y};
   const HWND ownContentOf = from == CaptureSource::OwnContent && !desktop ? window : nullptr;
   return CopyPixels(source.get(), origin, width, height, ownContentOf, area, captured);
 }
 
 // Returns ERROR_SUCCESS or the failure's error code.
-DWORD Capture(HWND window, CaptureArea area, CaptureSource from, int width, int height,
+DWORD Capture(HWND window, CaptureArea area, CaptureSource from, const SourceArea& part,
               std::string_view fileName, CaptureFormat format) {
   std::wstring path;
   if (const DWORD error = CapturePath(fileName, path); error != ERROR_SUCCESS) {
     return error;
   }
   CapturedPixels captured;
-  const DWORD error = CopyArea(window, area, from, width, height, captured);
+  const DWORD error = CopyArea(window, area, from, part, captured);
   return error != ERROR_SUCCESS ? error : WriteCapture(captured, path, KindOf(format, fileName));
 }
 
@@ -345,13 +383,17 @@ bool Succeeded(DWORD error) {
   return error == ERROR_SUCCESS;
 }
 
-// The size of a capture of `window`'s `area`; false, with the error set, for a window that is not
-// one.
-bool Measure(HWND window, CaptureArea area, SIZE& size) {
+Rect RectOf(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// The part of `window`'s `area` a capture takes; false, with the error set, for a window that is
+// not one. A whole window is taken as the screen shows its frame, where `compositor` tells.
+bool Measure(HWND window, CaptureArea area, const Compositor& compositor, SourceArea& part) {
   if (window == GetDesktopWindow()) {
-    size = VirtualScreen().size;
+    part = {{}, VirtualScreen().size};
     if (area == CaptureArea::Whole) {
-      size.cx = bmp::WholeWindowCaptureWidth(size.cx);
+      part.size.cx = bmp::WholeWindowCaptureWidth(part.size.cx);
     }
     return true;
   }
@@ -360,36 +402,44 @@ bool Measure(HWND window, CaptureArea area, SIZE& size) {
     if (!GetClientRect(window, &rect)) {
       return false;
     }
-    size = {rect.right, rect.bottom};
+    part = {{}, {rect.right, rect.bottom}};
     return true;
   }
   if (!GetWindowRect(window, &rect)) {
     return false;
   }
-  size = {bmp::WholeWindowCaptureWidth(rect.right - rect.left), rect.bottom - rect.top};
+  const std::optional<RECT> frame = VisibleFrame(window, compositor);
+  const WindowRegion region =
+      WholeWindowRegion(RectOf(rect), frame ? std::optional(RectOf(*frame)) : std::nullopt);
+  part = {{region.x, region.y}, {region.width, region.height}};
   return true;
 }
 
 }  // namespace
 
 bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName, CaptureFormat format,
-                   CaptureSource from) {
-  // Measured and copied in physical pixels: the file has the window's size on the screen even
-  // in a program that Windows scales.
+                   CaptureSource from, const Compositor& compositor) {
+  // Measured and copied in physical pixels, as the compositor reports the frame: the file has the
+  // window's size on the screen even in a program that Windows scales.
   const rt::PhysicalPixelsScope physical;
-  SIZE size{};
-  return Measure(window, area, size) &&
-         Succeeded(Capture(window, area, from, size.cx, size.cy, fileName, format));
+  SourceArea part{};
+  return Measure(window, area, compositor, part) &&
+         Succeeded(Capture(window, area, from, part, fileName, format));
+}
+
+bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName, CaptureFormat format,
+                   CaptureSource from) {
+  return CaptureToFile(window, area, fileName, format, from, Compositor{});
 }
 
 bool CaptureToClipboard(HWND window, CaptureArea area, CaptureSource from) {
   const rt::PhysicalPixelsScope physical;
-  SIZE size{};
-  if (!Measure(window, area, size)) {
+  SourceArea part{};
+  if (!Measure(window, area, Compositor{}, part)) {
     return false;
   }
   CapturedPixels captured;
-  DWORD error = CopyArea(window, area, from, size.cx, size.cy, captured);
+  DWORD error = CopyArea(window, area, from, part, captured);
   if (error == ERROR_SUCCESS) {
     error = PutCaptureOnClipboard(window, captured);
   }
@@ -405,15 +455,15 @@ bool CaptureDesktopToBmp(std::string_view fileName) {
 }
 
 bool CaptureClientPixelsToBmp(HWND window, int width, int height, std::string_view fileName) {
-  return Succeeded(Capture(window, CaptureArea::Client, CaptureSource::Screen, width, height,
-                           fileName, CaptureFormat::Bmp));
+  return Succeeded(Capture(window, CaptureArea::Client, CaptureSource::Screen,
+                           {{}, {width, height}}, fileName, CaptureFormat::Bmp));
 }
 
 rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height,
                                               std::string_view fileName) {
   CapturedPixels captured;
-  if (!Succeeded(
-          CopyArea(window, CaptureArea::Client, CaptureSource::Screen, width, height, captured))) {
+  if (!Succeeded(CopyArea(window, CaptureArea::Client, CaptureSource::Screen, {{}, {width, height}},
+                          captured))) {
     return {};
   }
   // The pixels are kept even when the file cannot be written; the failure's error is left set.

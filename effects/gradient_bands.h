@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "effects/rect.h"
+
 // The arithmetic of the gradient fills: how many bands, where each lies and which colour it
 // has. The drawing code fills what these functions lay out.
 namespace fx {
@@ -41,14 +43,6 @@ struct ColorRamp {
 
 // From one colour to another (red + green * 256 + blue * 65536) in `steps` bands.
 ColorRamp TwoColorRamp(std::int32_t fromColor, std::int32_t toColor, std::int16_t steps);
-
-struct Rect {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  std::int32_t right = 0;
-  std::int32_t bottom = 0;
-  bool operator==(const Rect&) const = default;
-};
 
 // One solid colour and what it fills: a diagonal band is an L of two strips.
 struct Band {

@@ -2,9 +2,10 @@
 # Benchmarks on virtual displays: tirval's start-up against a bare Win32 window, the text
 # animation against its ideal length, lumboABC's restart with a new background against two bare
 # launches, the window animation's subclass against a window's own procedure, the capture of a
-# client area of 1920 x 1080 and of 3840 x 2160 to BMP against a BitBlt-and-write floor, and the
-# whole GradientFill on such client areas against a fill, a capture and a bitmap paint. Prints
-# figures only. Runs the i686 build, or the x86_64 one where 32-bit programs cannot run.
+# client area of 1920 x 1080 and of 3840 x 2160 to BMP against a BitBlt-and-write floor, to PNG
+# against a BitBlt, WIC's encode and a write, and onto the clipboard against a BitBlt and CF_DIB,
+# and the whole GradientFill on such client areas against a fill, a capture and a bitmap paint.
+# Prints figures only. Runs the i686 build, or the x86_64 one where 32-bit programs cannot run.
 #   tools/bench.sh [RUNS]   (default 15 launches, captures and gradients; the animation takes 9)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

@@ -52,8 +52,10 @@ bool CaptureToFile(HWND window, CaptureArea area, std::string_view fileName,
 bool CaptureToClipboard(HWND window, CaptureArea area, CaptureSource from = CaptureSource::Screen);
 
 // Captures `window`'s client area or the whole window into the BMP file `fileName`; true when the
-// file was written. A whole-window capture of a width three more than a multiple of four takes one
-// column more.
+// file was written. A whole window is taken as the screen shows its frame: where the desktop is
+// composed (Windows Vista and later with the compositor on), without the invisible resize borders
+// around it; elsewhere its whole rectangle. A whole-window capture of a width three more than a
+// multiple of four takes one column more.
 bool CaptureToBmp(HWND window, CaptureArea area, std::string_view fileName);
 
 // Captures the `width` x `height` pixels at the top left of `window`'s client area into the BMP
