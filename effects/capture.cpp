@@ -73,10 +73,11 @@ rt::GdiObject SystemPalette(HDC dc) {
   return rt::GdiObject(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&block)));
 }
 
-// Writes the parts one after the other into `file`, and onto the disk before the file takes its
-// name, so that after a power cut the name never holds a file whose bytes were still in memory.
-// Returns ERROR_SUCCESS or the failure's error code.
-DWORD WriteParts(HANDLE file, std::initializer_list<std::span<const std::uint8_t>> parts) {
+// Writes the parts one after the other into `file`, and when `durably`, onto the disk before the
+// file takes its name, so that after a power cut the name never holds a file whose bytes were still
+// in memory. Returns ERROR_SUCCESS or the failure's error code.
+DWORD WriteParts(HANDLE file, std::initializer_list<std::span<const std::uint8_t>> parts,
+                 bool durably) {
   for (const std::span<const std::uint8_t> part : parts) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(part.size());
@@ -87,7 +88,7 @@ DWORD WriteParts(HANDLE file, std::initializer_list<std::span<const std::uint8_t
       return ERROR_DISK_FULL;  // a short write without an error: no room left
     }
   }
-  return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
+  return !durably || FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
 }
 
 // Writes the parts as the whole of the file `path`. They go into a new file beside it first,
@@ -104,6 +105,9 @@ DWORD WriteWholeFile(const std::wstring& path,
   if (!existing && GetLastError() != ERROR_FILE_NOT_FOUND) {
     return GetLastError();
   }
+  // Only an older file is worth the wait for the disk: a power cut must not cost it. A new name
+  // has nothing to lose, and its capture is written as fast as any file.
+  const bool replacing = static_cast<bool>(existing);
   existing.reset();  // an open handle, even our own, would stop the replace
   const std::optional<std::wstring> folder = ContainingFolder(path);
   if (!folder) {
@@ -117,7 +121,7 @@ DWORD WriteWholeFile(const std::wstring& path,
   {
     const rt::File file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
-    error = file ? WriteParts(file.get(), parts) : GetLastError();
+    error = file ? WriteParts(file.get(), parts, replacing) : GetLastError();
   }
   if (error == ERROR_SUCCESS &&
       !MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
