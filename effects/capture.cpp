@@ -73,6 +73,9 @@ rt::GdiObject SystemPalette(HDC dc) {
   return rt::GdiObject(CreatePalette(reinterpret_cast<const LOGPALETTE*>(&block)));
 }
 
+// What a written file is for: the user's own, or a working copy the program makes for itself.
+enum class FileUse { Kept, Scratch };
+
 // Writes the parts one after the other into `file`, and when `durably`, onto the disk before the
 // file takes its name, so that after a power cut the name never holds a file whose bytes were still
 // in memory. Returns ERROR_SUCCESS or the failure's error code.
@@ -96,7 +99,7 @@ DWORD WriteParts(HANDLE file, std::initializer_list<std::span<const std::uint8_t
 // leaves an older file of that name exactly as it was, and no half-written capture behind.
 // Returns ERROR_SUCCESS or the failure's error code.
 DWORD WriteWholeFile(const std::wstring& path,
-                     std::initializer_list<std::span<const std::uint8_t>> parts) {
+                     std::initializer_list<std::span<const std::uint8_t>> parts, FileUse use) {
   // Opened first so that a folder, a file in use or a read-only file is refused with its own
   // reason before anything is written; a file not there yet is made below.
   rt::File existing(CreateFileW(path.c_str(), GENERIC_WRITE,
@@ -105,9 +108,12 @@ DWORD WriteWholeFile(const std::wstring& path,
   if (!existing && GetLastError() != ERROR_FILE_NOT_FOUND) {
     return GetLastError();
   }
-  // Only an older file is worth the wait for the disk: a power cut must not cost it. A new name
-  // has nothing to lose, and its capture is written as fast as any file.
-  const bool replacing = static_cast<bool>(existing);
+  // Only the content of an older file of the user's is worth the wait for the disk: a power cut
+  // must not cost it. A new name, an empty file made to reserve one, or a working copy has nothing
+  // to lose, and is written as fast as any file.
+  LARGE_INTEGER oldSize{};
+  const bool replacing = use == FileUse::Kept && existing &&
+                         (!GetFileSizeEx(existing.get(), &oldSize) || oldSize.QuadPart > 0);
   existing.reset();  // an open handle, even our own, would stop the replace
   const std::optional<std::wstring> folder = ContainingFolder(path);
   if (!folder) {
@@ -253,23 +259,23 @@ DWORD CopyPixels(HDC source, POINT origin, int width, int height, HWND ownConten
 }
 
 // Writes captured pixels as a BMP file. Returns ERROR_SUCCESS or the failure's error code.
-DWORD WriteBmp(const CapturedPixels& captured, const std::wstring& path) {
+DWORD WriteBmp(const CapturedPixels& captured, const std::wstring& path, FileUse use) {
   std::array<std::uint8_t, bmp::kPixelOffset> headers;
   const auto fileHeader = bmp::FileHeader(captured.layout);
   std::memcpy(headers.data(), fileHeader.data(), fileHeader.size());
   std::memcpy(headers.data() + fileHeader.size(), &captured.info, sizeof captured.info);
-  return WriteWholeFile(path, {headers, {captured.rows, captured.layout.imageSize}});
+  return WriteWholeFile(path, {headers, {captured.rows, captured.layout.imageSize}}, use);
 }
 
 // Writes captured pixels as a file of `kind`. Returns ERROR_SUCCESS or the failure's error code.
 DWORD WriteCapture(const CapturedPixels& captured, const std::wstring& path, CaptureFileKind kind) {
   if (kind == CaptureFileKind::Bmp) {
-    return WriteBmp(captured, path);
+    return WriteBmp(captured, path, FileUse::Kept);
   }
   std::vector<std::uint8_t> png;
   const DWORD error = EncodePng(static_cast<HBITMAP>(captured.bitmap.get()),
                                 captured.info.header.biWidth, captured.info.header.biHeight, png);
-  return error != ERROR_SUCCESS ? error : WriteWholeFile(path, {png});
+  return error != ERROR_SUCCESS ? error : WriteWholeFile(path, {png}, FileUse::Kept);
 }
 
 CaptureFileKind KindOf(CaptureFormat format, std::string_view fileName) {
@@ -473,7 +479,8 @@ rt::GdiObject CaptureClientPixelsToBmpAndKeep(HWND window, int width, int height
   // The pixels are kept even when the file cannot be written; the failure's error is left set.
   std::wstring path;
   const DWORD error = CapturePath(fileName, path);
-  Succeeded(error != ERROR_SUCCESS ? error : WriteBmp(captured, path));
+  // The file is the window's working copy of its pixels, rewritten with each change.
+  Succeeded(error != ERROR_SUCCESS ? error : WriteBmp(captured, path, FileUse::Scratch));
   return std::move(captured.bitmap);
 }
 
