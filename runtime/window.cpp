@@ -463,6 +463,10 @@ bool Window::handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       // The colours, or whether a picture shows behind the controls, may follow a new theme.
       RedrawWindow(hwnd, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      // What the window's code painted itself, such as a saved gradient, it paints again.
+      if (TellsThemeChange(message, wParam)) {
+        push({EventKind::ThemeChanged, 0});
+      }
       return false;
     case WM_ERASEBKGND: {
       if (!paintWallPaper(hwnd, reinterpret_cast<HDC>(wParam))) {
