@@ -340,6 +340,22 @@ TEST_F(MdiChildren, ChildThatWillNotCloseHoldsTheFrameOnlyForAWhile) {
   EXPECT_EQ(closedChildren, 2);
 }
 
+// A child closes on its own thread, not through the client: the next child must still take over
+// as the active one, or the keyboard would be left with no window at all.
+TEST_F(MdiChildren, ClosingTheActiveChildActivatesTheNextOne) {
+  const std::vector<HWND> children = OpenChildren(*frame, 2);
+  ASSERT_EQ(children.size(), 2u);
+  const auto active = [&] {
+    return reinterpret_cast<HWND>(SendMessageA(frame->clientHandle(), WM_MDIGETACTIVE, 0, 0));
+  };
+  HWND closing = active();
+  ASSERT_TRUE(closing == children[0] || closing == children[1]);
+  HWND other = closing == children[0] ? children[1] : children[0];
+  PostMessageA(closing, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(closing); }, kTimeoutMs));
+  EXPECT_TRUE(test::WaitUntil([&] { return active() == other; }, kTimeoutMs));
+}
+
 // Windows tells top-level windows only; the frame passes a new theme on to each child once, and
 // other settings to none.
 TEST_F(MdiChildren, EachChildIsToldOfAThemeChangeTheFrameIsToldOf) {
