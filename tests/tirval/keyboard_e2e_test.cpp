@@ -92,6 +92,20 @@ class Keyboard : public testing::Test {
     EXPECT_TRUE(program.waitForExit(kTimeoutMs)) << "File, Exit";
   }
 
+  // Enter on `button`, which has the focus, opens the dialog titled `title`; Escape leaves it, and
+  // the focus is back on the button, visible.
+  void leaveDialogWithEscape(HWND window, int button, const char* title) const {
+    ASSERT_TRUE(FocusComesTo(window, button));
+    test::PressKey(VK_RETURN);
+    HWND dialog = test::FindDialogTitled(program.processId(), title, kTimeoutMs);
+    ASSERT_NE(dialog, nullptr) << "Enter opened no " << title;
+    ASSERT_TRUE(test::BringToFront(dialog));
+    test::PressKey(VK_ESCAPE);
+    EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(dialog); }, kTimeoutMs));
+    EXPECT_TRUE(FocusComesTo(window, button)) << "back from " << title;
+    EXPECT_TRUE(ShowsFocus(Control(window, button)));
+  }
+
   test::PrivateTemp temp;  // before the program, which inherits it
   test::LaunchedProgram program{test::TirvalExecutable()};
   HWND frame = nullptr;
@@ -193,15 +207,7 @@ TEST_F(Keyboard, GradientArrowsChooseTheStyleAndTheColourDialogGivesTheFocusBack
   EXPECT_TRUE(FocusComesTo(window, gradient_demo::kVertical)) << "the chosen style takes Tab";
 
   test::PressKey(VK_TAB);
-  ASSERT_TRUE(FocusComesTo(window, gradient_demo::kSelectFrom));
-  test::PressKey(VK_RETURN);
-  HWND dialog = test::FindDialogTitled(program.processId(), "Choose From Color", kTimeoutMs);
-  ASSERT_NE(dialog, nullptr) << "Enter on Select From Color";
-  ASSERT_TRUE(test::BringToFront(dialog));
-  test::PressKey(VK_ESCAPE);
-  EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(dialog); }, kTimeoutMs));
-  EXPECT_TRUE(FocusComesTo(window, gradient_demo::kSelectFrom)) << "back from the dialog";
-  EXPECT_TRUE(ShowsFocus(Control(window, gradient_demo::kSelectFrom)));
+  leaveDialogWithEscape(window, gradient_demo::kSelectFrom, "Choose From Color");
   closeAndExit(window);
 }
 
@@ -238,14 +244,7 @@ TEST_F(Keyboard, CopyFileEnterOnTheBrowseButtonAsksForAFileAndEscapeGivesTheFocu
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(FocusComesTo(window, copy_window::kSource));
   test::PressKey(VK_TAB);
-  ASSERT_TRUE(FocusComesTo(window, copy_window::kLookUpFile));
-  test::PressKey(VK_RETURN);
-  HWND dialog = test::FindDialogTitled(program.processId(), "Select File to copy", kTimeoutMs);
-  ASSERT_NE(dialog, nullptr) << "Enter on ...";
-  ASSERT_TRUE(test::BringToFront(dialog));
-  test::PressKey(VK_ESCAPE);
-  EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(dialog); }, kTimeoutMs));
-  EXPECT_TRUE(FocusComesTo(window, copy_window::kLookUpFile)) << "back from the dialog";
+  leaveDialogWithEscape(window, copy_window::kLookUpFile, "Select File to copy");
   EXPECT_EQ(test::WindowText(Control(window, copy_window::kSource)), "");
   closeAndExit(window);
 }
