@@ -65,11 +65,11 @@ GdiObject Control::createOwnFont() const {
   return CreateDefinedFont({fontName_, fontSize_, fontStyle_, fontCharSet_}, dpi_);
 }
 
-void Control::create(const ControlParent& parent) {
+void Control::create(const ControlParent& parent, DWORD groupStyle) {
   const Win32Class win32 = win32Class();
   const std::string text(definition_.text);
   const auto [x, y, width, height] = placement(parent);
-  DWORD style = WS_CHILD | win32.style | (definition_.hidden ? 0 : WS_VISIBLE);
+  DWORD style = WS_CHILD | win32.style | groupStyle | (definition_.hidden ? 0 : WS_VISIBLE);
   DWORD extendedStyle = win32.extendedStyle | (definition_.transparent ? WS_EX_TRANSPARENT : 0);
   hwnd_ =
       CreateWindowExW(extendedStyle, win32.name, Widen(text).c_str(), style, x, y, width, height,
@@ -124,6 +124,12 @@ void Control::setFill(std::int32_t color) {
   fill_ = color;
   InvalidateRect(hwnd_, nullptr, TRUE);
   UpdateWindow(hwnd_);
+}
+
+HWND Control::stackAfter(HWND previous) const {
+  SetWindowPos(hwnd_, previous ? previous : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return hwnd_;
 }
 
 bool Control::reflect(UINT message, WPARAM wParam, LPARAM lParam, ControlHost& host,

@@ -80,6 +80,11 @@ class Control {
   // another resolution): remakes its own font and goes back to its place in dialog units.
   void relayOut(const ControlParent& parent);
 
+  // Places the control's windows right after `previous` among its window's children (first when
+  // null), which is where Tab reaches it; returns the last of them, to place the next control
+  // after.
+  virtual HWND stackAfter(HWND previous) const;
+
   // Answers a message the window received about this control (WM_COMMAND, WM_CTLCOLOR*,
   // WM_DRAWITEM); returns true when it was handled into `result`.
   bool reflect(UINT message, WPARAM wParam, LPARAM lParam, ControlHost& host, LRESULT& result);
@@ -106,7 +111,9 @@ class Control {
   int dpi() const { return dpi_; }
 
  private:
-  void create(const ControlParent& parent);
+  // `groupStyle` is WS_GROUP, with WS_TABSTOP for a radio button, where a run of radio buttons
+  // starts or ends.
+  void create(const ControlParent& parent, DWORD groupStyle);
   // Where the definition places the control in `parent`, in pixels.
   struct Place {
     int x, y, width, height;

@@ -38,6 +38,18 @@ std::unique_ptr<Control> Make(const ControlDefinition& definition, int field,
   }
 }
 
+// Arrow keys move among the radio buttons of one run and Tab enters the run once: the run starts
+// a group, reached by Tab on its first button (later on its chosen one, which Windows marks as the
+// run's tab stop), and the control after the run starts the next group.
+DWORD GroupStyle(ControlType type, std::span<const std::unique_ptr<Control>> earlier) {
+  const bool radio = type == ControlType::RadioButton;
+  const bool afterRadio = !earlier.empty() && earlier.back()->type() == ControlType::RadioButton;
+  if (radio == afterRadio) {
+    return 0;
+  }
+  return radio ? WS_GROUP | WS_TABSTOP : WS_GROUP;
+}
+
 }  // namespace
 
 std::unique_ptr<Control> Control::Create(const ControlDefinition& definition, int field,
@@ -45,7 +57,7 @@ std::unique_ptr<Control> Control::Create(const ControlDefinition& definition, in
                                          std::span<const std::unique_ptr<Control>> earlier) {
   std::unique_ptr<Control> control = Make(definition, field, parent, earlier);
   // Created only now that the kind is complete: its window class and size are the kind's.
-  control->create(parent);
+  control->create(parent, GroupStyle(definition.type, earlier));
   return control;
 }
 

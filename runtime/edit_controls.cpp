@@ -92,6 +92,12 @@ void SpinBox::show(bool visible) {
   ShowWindow(arrows_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
+HWND SpinBox::stackAfter(HWND previous) const {
+  const HWND edit = Edit::stackAfter(previous);
+  SetWindowPos(arrows_, edit, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return arrows_;
+}
+
 void SpinBox::created(HWND parent) {
   Edit::created(parent);
   arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr,

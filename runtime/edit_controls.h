@@ -33,6 +33,8 @@ class SpinBox final : public Edit {
   void display() override;
   void update() override;
   void show(bool visible) override;
+  // The arrows follow their edit box.
+  HWND stackAfter(HWND previous) const override;
 
  private:
   void created(HWND parent) override;

@@ -59,6 +59,12 @@ void MdiChildKind::destroy(HWND hwnd) {
   HWND client = GetParent(hwnd);
   {
     const ChildWindowTurn turn;
+    // Destroyed by its own thread rather than through the client, the active child would stay
+    // the client's active one and leave the keyboard nowhere: the next child takes over first, with
+    // the focus, as it does when the client destroys a child.
+    if (reinterpret_cast<HWND>(SendMessageW(client, WM_MDIGETACTIVE, 0, 0)) == hwnd) {
+      SendMessageW(client, WM_MDINEXT, reinterpret_cast<WPARAM>(hwnd), 0);
+    }
     DestroyWindow(hwnd);
   }
   PostMessageW(client, WM_MDIREFRESHMENU, 0, 0);  // the Window menu lists it no more

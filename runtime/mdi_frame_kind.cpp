@@ -121,7 +121,7 @@ bool MdiFrameKind::translate(MSG& message) const {
   return client_ && TranslateMDISysAccel(client_, &message);
 }
 
-bool MdiFrameKind::handleMessage(HWND hwnd, UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+bool MdiFrameKind::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
   switch (message) {
     case WM_SIZE:
       layout(LOWORD(lParam), HIWORD(lParam));
@@ -132,8 +132,22 @@ bool MdiFrameKind::handleMessage(HWND hwnd, UINT message, WPARAM, LPARAM lParam,
       return false;
     case WM_SETFOCUS:
       return inMenuLoop_;  // the menu keeps the focus it took
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      if (client_ && TellsThemeChange(message, wParam)) {
+        tellChildrenOfThemeChange();
+      }
+      return false;
     default:
       return false;
+  }
+}
+
+void MdiFrameKind::tellChildrenOfThemeChange() const {
+  // Windows tells top-level windows only. Posted: a child's thread may be busy with a long run,
+  // and the frame repaints the children with itself anyway.
+  for (HWND child = GetWindow(client_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    PostMessageW(child, kPostedEventMessage, static_cast<WPARAM>(EventKind::ThemeChanged), 0);
   }
 }
 

@@ -27,6 +27,8 @@ class MdiFrameKind : public WindowKind {
   void takeFont(HWND frame) const;
   void layout(int width, int height) const;
   void onMenuLoop(HWND frame, bool entered);
+  // Gives each child window a ThemeChanged event, as the frame has one.
+  void tellChildrenOfThemeChange() const;
 
   HWND client_ = nullptr;
   HWND statusBar_ = nullptr;

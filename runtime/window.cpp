@@ -60,6 +60,7 @@ void Window::createControls(std::span<const Use> uses) {
   for (const ControlDefinition& definition : definition_.controls) {
     controls_.push_back(Control::Create(definition, ++field, parent, controls_));
   }
+  stackInTabOrder();
   for (std::string_view label : LabelsNamingNoControl(definition_.controls, uses)) {
     ReportFault("opening a window", UnboundUseMessage(definition_.name, label));
   }
@@ -80,9 +81,7 @@ Event Window::nextEvent() {
       changeVisibility([this] { ShowWindow(hwnd_, SW_SHOW); });
     }
     UpdateWindow(hwnd_);
-    if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE)) {
-      SetFocus(first);
-    }
+    focusFirstControl();
     shown_ = true;
   }
   while (events_.empty()) {
@@ -127,7 +126,7 @@ bool Window::closeRequested() const {
       static_cast<EventKind>(posted.wParam) == EventKind::CloseWindow) {
     return true;
   }
-  return CloseRequestWaits(hwnd_, closeField_ ? handle(closeField_) : nullptr);
+  return escapeWaits() || CloseRequestWaits(hwnd_, closeField_ ? handle(closeField_) : nullptr);
 }
 
 void Window::dropPresses(int field) {
@@ -402,6 +401,7 @@ bool Window::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     noteSize(wParam, lParam);  // before the frame lays itself out and keeps the message
   }
   return kind_->handleMessage(hwnd, message, wParam, lParam, result) ||
+         handleKeyboardMessage(hwnd, message, wParam, lParam) ||
          handleCommonMessage(hwnd, message, wParam, lParam, result);
 }
 
@@ -463,6 +463,10 @@ bool Window::handleCommonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       // The colours, or whether a picture shows behind the controls, may follow a new theme.
       RedrawWindow(hwnd, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+      // What the window's code painted itself, such as a saved gradient, it paints again.
+      if (TellsThemeChange(message, wParam)) {
+        push({EventKind::ThemeChanged, 0});
+      }
       return false;
     case WM_ERASEBKGND: {
       if (!paintWallPaper(hwnd, reinterpret_cast<HDC>(wParam))) {

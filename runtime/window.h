@@ -49,7 +49,7 @@ class Window final : private ControlHost {
   // The field of the most recent Accepted event taken with nextEvent().
   int acceptedField() const { return acceptedField_; }
   // Whether a request to close the window waits, taken or not: a CloseWindow event, WM_CLOSE,
-  // the close box or a click on the close field. Asked by long runs on the window's thread.
+  // the close box, Escape or a click on the close field. Asked by long runs on the window's thread.
   bool closeRequested() const;
   // Names the field whose press closes the window (its Close button), for closeRequested().
   void setCloseField(int field) { closeField_ = field; }
@@ -175,6 +175,15 @@ class Window final : private ControlHost {
   void onMenuSelect(UINT item, UINT flags, HMENU menu) const;
   void push(Event event);
   void createControls(std::span<const Use> uses);
+  // Orders the controls among the window's children as the definition's tab order says.
+  void stackInTabOrder() const;
+  // Gives the first control the focus as the window shows, with its focus cue visible.
+  void focusFirstControl() const;
+  // The keys a dialog box answers: Escape (IDCANCEL) closes as the close box does, Tab out of a
+  // multi-line edit box (WM_NEXTDLGCTL), and the focus kept while the window is inactive.
+  bool handleKeyboardMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Whether Escape, which closes the window, waits in the thread's queue for it or its controls.
+  bool escapeWaits() const;
   // Passes a message about a control to the control it comes from; false when none does.
   bool reflect(HWND from, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   Control* controlFor(HWND hwnd) const;
@@ -198,6 +207,7 @@ class Window final : private ControlHost {
   LPARAM lastPosition_ = 0;
   int acceptedField_ = 0;
   int closeField_ = 0;
+  HWND lastFocus_ = nullptr;  // the control that had the focus when the window was deactivated
   std::deque<Event> events_;
   std::vector<std::unique_ptr<Control>> controls_;
   bool pixels_ = false;

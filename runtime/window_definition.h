@@ -124,6 +124,10 @@ struct WindowDefinition {
   std::span<const int> statusZones;  // zone widths in dialog units; kRemainingWidth for one
   std::span<const MenuItemDefinition> menuBar;
   std::span<const ControlDefinition> controls;
+  // Labels of controls in the order Tab visits them and a screen reader reads them, each prompt
+  // right before the control it names; the controls not listed follow in their own order. Empty:
+  // the order of `controls`. Field numbers stay those of `controls`.
+  std::span<const std::string_view> tabOrder;
 };
 
 }  // namespace rt

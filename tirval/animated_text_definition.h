@@ -76,6 +76,12 @@ inline constexpr rt::ControlDefinition kControls[] = {
      .y = 60},
 };
 
+// The lines first, then each prompt right before the box it names.
+inline constexpr std::string_view kTabOrder[] = {
+    "?PROMPT3",   "?STRING1", "?PROMPT1",  "?INITIALSPACING",
+    "?PROMPT1:2", "?DELAY",   "?OKBUTTON", "?CANCELBUTTON",
+};
+
 }  // namespace animated_text
 
 // The Animated Text demo window.
@@ -91,6 +97,7 @@ inline constexpr rt::WindowDefinition kAnimatedTextWindow{
     .gray = true,
     .font = {"MS Sans Serif", 8, 400, animated_text::kCyrillicCharSet},
     .controls = animated_text::kControls,
+    .tabOrder = animated_text::kTabOrder,
 };
 
 // The fields its procedure and the tests use.

@@ -51,6 +51,11 @@ inline constexpr rt::ControlDefinition kControls[] = {
      .height = 14},
 };
 
+// Each prompt right before the box it names.
+inline constexpr std::string_view kTabOrder[] = {
+    "?PROMPT1", "?SOURCE", "?LOOKUPFILE", "?PROMPT1:2", "?DEST", "?OKBUTTON", "?CANCELBUTTON",
+};
+
 }  // namespace copy_window
 
 // "Copy File", a file copy handed to the shell.
@@ -66,6 +71,7 @@ inline constexpr rt::WindowDefinition kCopyWindow{
     .gray = true,
     .font = {"MS Sans Serif", 8, 400, 204},
     .controls = copy_window::kControls,
+    .tabOrder = copy_window::kTabOrder,
 };
 
 // The fields its procedure and the tests use.

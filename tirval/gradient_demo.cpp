@@ -32,6 +32,8 @@ class GradientDemoManager : public fw::ProcedureWindow {
     if (event().kind == rt::EventKind::OpenWindow) {
       repaint();
       tellIfNoFile();
+    } else if (event().kind == rt::EventKind::ThemeChanged) {
+      repaint();  // the saved gradient is a picture: in high contrast it gives way to plain colour
     }
     return level;
   }

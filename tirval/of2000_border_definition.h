@@ -54,6 +54,11 @@ inline constexpr rt::ControlDefinition kControls[] = {
      .height = 18},
 };
 
+// As the controls read, row by row, the prompt right before the box it names.
+inline constexpr std::string_view kTabOrder[] = {
+    "?STRTEXT", "?BUTTON3", "?PROMPT1", "?ENTRYFIELD", "?CHECKBOX", "?OKBUTTON", "?CANCELBUTTON",
+};
+
 }  // namespace of2000_border
 
 // The Office 2000 Style demo window.
@@ -69,6 +74,7 @@ inline constexpr rt::WindowDefinition kOf2000BorderWindow{
     .gray = true,
     .font = {"MS Sans Serif", 8, 400, of2000_border::kCyrillicCharSet},
     .controls = of2000_border::kControls,
+    .tabOrder = of2000_border::kTabOrder,
 };
 
 // The fields its procedure and the tests use.

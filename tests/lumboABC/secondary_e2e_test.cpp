@@ -299,5 +299,30 @@ TEST_F(SecondaryWindows, BackgroundChoiceRestartsWhateverWindowsAreOpen) {
   EXPECT_EQ(PixelsOffTheTile(PixelsOfWindow(windows[0]).around, Tile("BkgndY3.gif")), 0);
 }
 
+// Show Window shares its letter with Select Background, which comes first: the keyboard reaches it
+// on the menu bar with F10 and the arrows.
+TEST_F(SecondaryWindows, KeysAloneOpenOneCloseEachWithEscapeAndEndTheProgram) {
+  Start();
+  ASSERT_EQ(WaitForWindows(frame, 1).size(), 1u);
+  ASSERT_TRUE(test::BringToFront(frame));
+  test::PressKey(VK_F10);
+  for (int i = 0; i < 3; ++i) {
+    test::PressKey(VK_RIGHT);  // past File, Edit and Select Background
+  }
+  test::PressKey(VK_RETURN);
+  ASSERT_EQ(WaitForWindows(frame, 2).size(), 2u) << "Show Window by keys";
+  const auto showing = [&](std::size_t count) {
+    return test::WaitUntil([&] { return ChildWindows(frame, kWindowTitle).size() == count; },
+                           kTimeoutMs);
+  };
+  test::PressKey(VK_ESCAPE);
+  EXPECT_TRUE(showing(1)) << "Escape closes the active window";
+  test::PressKey(VK_ESCAPE);
+  EXPECT_TRUE(showing(0)) << "and then the one left, now active";
+  test::PressAltAnd('F');
+  test::PressKey('X');
+  EXPECT_TRUE(program->waitForExit(kTimeoutMs)) << "File, Exit";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -293,15 +293,19 @@ TEST_F(Controls, SpinBoxStepsWithinItsRangeAndClampsTypedValues) {
   EXPECT_EQ(count, 12);
 }
 
-TEST_F(Controls, EnterPressesTheDefaultButtonAndEscapePressesNothing) {
+// Escape closes the window as its close box does; it presses no control, field 2 least of all,
+// whose click IDCANCEL is not.
+TEST_F(Controls, EnterPressesTheDefaultButtonAndEscapeClosesTheWindow) {
   SetFocus(window.handle(2));
   PostMessageA(window.handle(2), WM_KEYDOWN, VK_RETURN, 0);
   Event event = Next();
   EXPECT_EQ(event.kind, EventKind::Accepted);
   EXPECT_EQ(event.field, 10);
   PostMessageA(window.handle(2), WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_TRUE(window.closeRequested()) << "a run on the window's thread stops for it";
   event = Next();
-  EXPECT_EQ(event.kind, EventKind::Moved);
+  EXPECT_EQ(event.kind, EventKind::CloseWindow);
+  EXPECT_EQ(event.field, 0);
 }
 
 TEST_F(Controls, RegionPaintsItsFillInsideItsBorder) {

@@ -103,6 +103,19 @@ void RunChildWithMenu() {
   ++closedChildren;
 }
 
+std::atomic<int> themeChanges{0};
+
+// A child that counts the theme changes it is told of.
+void RunChildCountingThemeChanges() {
+  Window child(kChild);
+  Record(child);
+  for (EventKind kind = child.nextEvent().kind; kind != EventKind::CloseWindow;
+       kind = child.nextEvent().kind) {
+    themeChanges += kind == EventKind::ThemeChanged ? 1 : 0;
+  }
+  ++closedChildren;
+}
+
 std::vector<HWND> ChildrenOf(const Window& frame) {
   std::vector<HWND> children;
   for (HWND child = GetWindow(frame.clientHandle(), GW_CHILD); child;
@@ -325,6 +338,35 @@ TEST_F(MdiChildren, ChildThatWillNotCloseHoldsTheFrameOnlyForAWhile) {
   PostMessageA(children[0], WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitForStartedThreads(kTimeoutMs));
   EXPECT_EQ(closedChildren, 2);
+}
+
+// A child closes on its own thread, not through the client: the next child must still take over
+// as the active one, or the keyboard would be left with no window at all.
+TEST_F(MdiChildren, ClosingTheActiveChildActivatesTheNextOne) {
+  const std::vector<HWND> children = OpenChildren(*frame, 2);
+  ASSERT_EQ(children.size(), 2u);
+  const auto active = [&] {
+    return reinterpret_cast<HWND>(SendMessageA(frame->clientHandle(), WM_MDIGETACTIVE, 0, 0));
+  };
+  HWND closing = active();
+  ASSERT_TRUE(closing == children[0] || closing == children[1]);
+  HWND other = closing == children[0] ? children[1] : children[0];
+  PostMessageA(closing, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(test::WaitUntil([&] { return !IsWindow(closing); }, kTimeoutMs));
+  EXPECT_TRUE(test::WaitUntil([&] { return active() == other; }, kTimeoutMs));
+}
+
+// Windows tells top-level windows only; the frame passes a new theme on to each child once, and
+// other settings to none.
+TEST_F(MdiChildren, EachChildIsToldOfAThemeChangeTheFrameIsToldOf) {
+  themeChanges = 0;
+  OpenChildren(*frame, 2, RunChildCountingThemeChanges);
+  SendMessageW(frame->handle(), WM_SYSCOLORCHANGE, 0, 0);
+  SendMessageW(frame->handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+  SendMessageW(frame->handle(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  EXPECT_TRUE(test::WaitUntil([] { return themeChanges >= 4; }, kTimeoutMs));
+  test::PumpMessages(300);
+  EXPECT_EQ(themeChanges, 4);
 }
 
 TEST(MdiChild, WithoutAFrameItDoesNotOpenAndEndsAtOnce) {

@@ -115,6 +115,12 @@ void PressCtrlAnd(WORD key) {
   SendKey(VK_CONTROL, true);
 }
 
+void PressShiftAnd(WORD key) {
+  SendKey(VK_SHIFT, false);
+  PressKey(key);
+  SendKey(VK_SHIFT, true);
+}
+
 void PressKey(WORD key) {
   SendKey(key, false);
   SendKey(key, true);

@@ -51,6 +51,7 @@ std::string WindowText(HWND window);
 // Types keys into the foreground window: virtual-key codes, with Alt or Ctrl held around one.
 void PressAltAnd(WORD altKey);
 void PressCtrlAnd(WORD key);
+void PressShiftAnd(WORD key);
 void PressKey(WORD key);
 // Makes a window of another process the foreground window so that it takes the keys.
 bool BringToFront(HWND window);

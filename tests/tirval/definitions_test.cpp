@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,20 @@ TEST(Definitions, EveryWindowHasUniqueFieldsAndControlsInsideIt) {
 TEST(Definitions, EveryLabelNamesOneFieldOfItsWindow) {
   for (const rt::WindowDefinition* window : AllWindowDefinitions()) {
     EXPECT_EQ(test::RepeatedLabels(*window), std::vector<std::string>{}) << window->name;
+  }
+}
+
+// A tab order names controls of its own window, each once: a slip would leave a control out of
+// the order or put its label before the wrong one.
+TEST(Definitions, EveryTabOrderNamesControlsOfItsWindowOnce) {
+  for (const rt::WindowDefinition* window : AllWindowDefinitions()) {
+    std::set<std::string_view> named;
+    for (std::string_view label : window->tabOrder) {
+      EXPECT_TRUE(named.insert(label).second) << window->name << " " << label << " twice";
+      EXPECT_TRUE(std::any_of(window->controls.begin(), window->controls.end(),
+                              [&](const rt::ControlDefinition& c) { return c.label == label; }))
+          << window->name << " has no " << label;
+    }
   }
 }
 

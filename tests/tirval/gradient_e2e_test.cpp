@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -95,6 +96,23 @@ class GradientDemo : public testing::Test {
       last = std::move(now);
     }
     return last;
+  }
+  // `pixels` with the two buttons that open the colour dialogs blanked out: the one pressed last
+  // has the focus again once its dialog has closed, and shows it.
+  Pixels withoutSelectButtons(Pixels pixels) const {
+    for (int field : {kSelectFrom, kSelectTo}) {
+      RECT place{};
+      GetWindowRect(control(field), &place);
+      MapWindowPoints(nullptr, demo, reinterpret_cast<POINT*>(&place), 2);
+      for (LONG y = std::max<LONG>(place.top, 0); y < std::min<LONG>(place.bottom, pixels.height);
+           ++y) {
+        for (LONG x = std::max<LONG>(place.left, 0); x < std::min<LONG>(place.right, pixels.width);
+             ++x) {
+          pixels.values[static_cast<std::size_t>(y) * pixels.width + x] = 0;
+        }
+      }
+    }
+    return pixels;
   }
   // The colour in the middle of a swatch.
   std::uint32_t swatch(int field) const {
@@ -193,14 +211,15 @@ TEST_F(GradientDemo, ConfirmedColoursShowInTheirSwatchesAndTheGradientCancelledO
   EXPECT_EQ(swatch(kFromSwatch), kBlue);
   EXPECT_EQ(swatch(kToSwatch), kRed);
 
-  const Pixels before = settled();
+  const Pixels before = withoutSelectButtons(settled());
   for (int button : {kSelectTo, kSelectFrom}) {
     answerDialog(button, [&](HWND dialog) {
       EXPECT_EQ(IsWindowVisible(GetDlgItem(dialog, COLOR_BOX1)) != FALSE, button == kSelectTo)
           << "only Select To Color shows the standard colours";
       PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     });
-    EXPECT_EQ(settled().values, before.values) << "a cancelled dialog changed the window";
+    EXPECT_EQ(withoutSelectButtons(settled()).values, before.values)
+        << "a cancelled dialog changed the window";
   }
 
   answerDialog(kSelectTo, [](HWND dialog) {
