@@ -161,6 +161,24 @@ struct CapturedPixels {
   bmp::Layout layout{};
 };
 
+// Gives `info` the size `width` x `height`, rows from the bottom up, and tells how a BMP lays
+// such pixels out; nothing, with `info` untouched, when a BMP file cannot say that many.
+std::optional<bmp::Layout> Resize(InfoBlock& info, int width, int height) {
+  const std::optional<bmp::Layout> layout = bmp::LayoutOf(width, height, info.header.biBitCount);
+  if (layout) {
+    info.header.biWidth = width;
+    info.header.biHeight = height;
+    info.header.biSizeImage = layout->imageSize;
+  }
+  return layout;
+}
+
+// A DIB section that `info` describes, made for `dc`; `bits` is where its rows lie.
+rt::GdiObject SectionOf(HDC dc, const InfoBlock& info, void*& bits) {
+  return rt::GdiObject(CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&info),
+                                        DIB_RGB_COLORS, &bits, nullptr, 0));
+}
+
 // Has `window` render its own content, the client area or the whole window, into `memory`; false
 // where it cannot. Full content takes what the GPU draws too, where the system knows that flag.
 bool PrintWholeContent(HWND window, CaptureArea area, HDC memory) {
@@ -180,18 +198,12 @@ bool PrintOwnContent(HWND window, CaptureArea area, HDC memory, const InfoBlock&
   // The window renders from its own corner: the part wanted is cut from a picture that reaches
   // it, of the same format and colours, so that the cut copies the pixels unchanged.
   InfoBlock info = format;
-  info.header.biWidth = origin.x + width;
-  info.header.biHeight = origin.y + height;
-  const std::optional<bmp::Layout> layout =
-      bmp::LayoutOf(info.header.biWidth, info.header.biHeight, info.header.biBitCount);
-  if (!layout) {
+  if (!Resize(info, origin.x + width, origin.y + height)) {
     return false;
   }
-  info.header.biSizeImage = layout->imageSize;
   void* bits = nullptr;
   const rt::MemoryDc whole(CreateCompatibleDC(memory));
-  const rt::GdiObject picture(CreateDIBSection(memory, reinterpret_cast<const BITMAPINFO*>(&info),
-                                               DIB_RGB_COLORS, &bits, nullptr, 0));
+  const rt::GdiObject picture = SectionOf(memory, info, bits);
   if (!whole || !picture) {
     return false;
   }
@@ -226,19 +238,15 @@ DWORD CopyPixels(HDC source, POINT origin, int width, int height, HWND ownConten
   if (!ReadScreenFormat(source, memory.get(), info)) {
     return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
   }
-  const std::optional<bmp::Layout> layout = bmp::LayoutOf(width, height, info.header.biBitCount);
+  const std::optional<bmp::Layout> layout = Resize(info, width, height);
   if (!layout) {
     return ERROR_ARITHMETIC_OVERFLOW;  // larger than a BMP file can say
   }
   captured.layout = *layout;
-  info.header.biWidth = width;
-  info.header.biHeight = height;  // rows from the bottom up
-  info.header.biSizeImage = layout->imageSize;
   // The pixels are copied once: BitBlt puts them into a bitmap in the screen's own format whose
   // rows are already those of the file, and they are written from there.
   void* rows = nullptr;
-  captured.bitmap.reset(CreateDIBSection(memory.get(), reinterpret_cast<const BITMAPINFO*>(&info),
-                                         DIB_RGB_COLORS, &rows, nullptr, 0));
+  captured.bitmap = SectionOf(memory.get(), info, rows);
   if (!captured.bitmap) {
     return LastErrorOr(ERROR_NOT_ENOUGH_MEMORY);
   }
