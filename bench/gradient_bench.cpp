@@ -58,16 +58,12 @@ void Settle() {
   }
 }
 
-// Places the window so that its client area is exactly the screen's `width` x `height` pixels.
+// Makes the window a borderless one whose client area is exactly the screen's `width` x `height`
+// pixels: a framed window is held to the screen's size with its frame, which leaves less client.
 void CoverTheScreen(rt::Window& window, int width, int height) {
   window.setPixels(true);
-  window.setSize(width, height);
-  POINT origin{};
-  ClientToScreen(window.handle(), &origin);
-  RECT outer{};
-  GetWindowRect(window.handle(), &outer);
-  SetWindowPos(window.handle(), HWND_TOP, outer.left - origin.x, outer.top - origin.y, 0, 0,
-               SWP_NOSIZE);
+  SetWindowLongPtrW(window.handle(), GWL_STYLE, WS_POPUP | WS_VISIBLE);
+  SetWindowPos(window.handle(), HWND_TOP, 0, 0, width, height, SWP_FRAMECHANGED);
   Settle();
 }
 
@@ -86,6 +82,14 @@ int main(int argc, char** argv) {
   CoverTheScreen(window, width, height);
   HWND hwnd = window.handle();
   const RECT client{0, 0, width, height};
+  RECT covered{};
+  GetClientRect(hwnd, &covered);
+  if (covered.right != width || covered.bottom != height || window.width() != width ||
+      window.height() != height) {
+    std::printf("the window's client area is %ld x %ld, not the screen's %d x %d\n", covered.right,
+                covered.bottom, width, height);
+    return 1;
+  }
 
   // The floors' own material, made once: a brush, and a bitmap loaded before any timing.
   effects.GradientFill(1, kWhite, kRed);

@@ -125,9 +125,17 @@ DWORD WriteWholeFile(const std::wstring& path,
   }
   DWORD error = ERROR_SUCCESS;
   {
-    const rt::File file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+    // The new file is empty already. Truncating it anyway would, on ext4 under Wine, start
+    // writing it to disk as it closes, and the next capture that replaces it would wait for that.
+    const rt::File file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
     error = file ? WriteParts(file.get(), parts, replacing) : GetLastError();
+  }
+  // A working copy makes way for its successor before the rename: on Linux file systems that
+  // guard a replaced file's content (ext4 under Wine), renaming over it would start writing the
+  // new one to disk. A reader then finds, for a moment, no file, and never half of one.
+  if (error == ERROR_SUCCESS && use == FileUse::Scratch) {
+    DeleteFileW(path.c_str());
   }
   if (error == ERROR_SUCCESS &&
       !MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
