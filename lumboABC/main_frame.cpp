@@ -7,6 +7,7 @@
 #include "lumboABC/main_definition.h"
 #include "lumboABC/saved_background.h"
 #include "lumboABC/secondary_window.h"
+#include "runtime/image_prefetch.h"
 #include "runtime/message.h"
 #include "runtime/process.h"
 
@@ -26,14 +27,17 @@ class MainManager : public fw::ProcedureWindow {
     menu_ = BuildBackgroundMenu(frame);
     fw::Ini().fetchPlacement(kProcedure, frame);
     frame.setWallPaper(FetchSavedBackground());
+    savedBackground_.release();  // the frame holds it now
     frame.setTiled(true);
-    StartSecondaryWindow();
   }
 
-  // The frame's first event comes once it has shown: the menu images are decoded only now, so
-  // that the frame does not wait for them. No input is taken before they show.
+  // The frame's first event comes once it has shown: the first secondary window starts and the
+  // menu images are decoded only now, so that the frame does not wait for them (the secondary
+  // window's thread would hold up its first paint with the messages it sends it). No input is
+  // taken before the images show.
   fw::Level windowEvent() override {
     if (event().kind == rt::EventKind::OpenWindow) {
+      StartSecondaryWindow();
       ShowMenuImages(*window(), menu_);
     }
     return ProcedureWindow::windowEvent();
@@ -85,6 +89,8 @@ class MainManager : public fw::ProcedureWindow {
   }
 
   BackgroundMenu menu_;
+  // The saved background decodes while the frame is made, rather than after it.
+  rt::ImagePrefetch savedBackground_{FetchSavedBackground()};
 };
 
 }  // namespace

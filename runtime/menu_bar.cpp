@@ -156,6 +156,11 @@ const MenuBar::Entry* MenuBar::entryForCommand(int commandId) const {
   return IsMenuCommandId(commandId) ? entryForField(MenuFieldFromCommandId(commandId)) : nullptr;
 }
 
+bool MenuBar::onBar(int field) const {
+  const Entry* entry = entryForField(field);
+  return entry && entry->parent == bar_;
+}
+
 const MenuBar::Entry* MenuBar::entryForField(int field) const {
   for (const Entry& entry : entries_) {
     if (entry.field == field && field != 0) {

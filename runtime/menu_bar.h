@@ -50,6 +50,9 @@ class MenuBar {
   std::string text(int field) const;
   // Returns false for an unknown field.
   bool setText(int field, std::string_view text);
+  // Whether the menu or entry of `field` sits on the bar itself, which is drawn with the window's
+  // frame; the others show only when their menu opens.
+  bool onBar(int field) const;
   // Shows the image of `name` (see image.h) beside the entry; an empty name removes it.
   bool setIcon(int field, std::string_view name);
 

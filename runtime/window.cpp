@@ -204,8 +204,10 @@ void Window::setText(int field, std::string_view text) {
     found->setScreenText(text);
   } else if (field == 0) {
     ChangeWindowText(hwnd_, text);
-  } else if (menu_.setText(field, text)) {
-    DrawMenuBar(hwnd_);  // the entry may sit on the bar itself
+  } else if (menu_.setText(field, text) && menu_.onBar(field)) {
+    // Only the bar needs drawing again: redrawing the frame for each entry of a menu built in
+    // a loop held up the window's first paint.
+    DrawMenuBar(hwnd_);
   }
 }
 
@@ -219,7 +221,7 @@ std::string Window::icon(int field) const {
 }
 
 void Window::setIcon(int field, std::string_view name) {
-  if (menu_.setIcon(field, name)) {
+  if (menu_.setIcon(field, name) && menu_.onBar(field)) {
     DrawMenuBar(hwnd_);
   }
 }

@@ -1,5 +1,6 @@
 // Menus and entries created while the window runs: field numbers, texts, images, choosing.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,33 @@ TEST_F(RunTimeMenus, IconNamesTheImageShownBesideTheEntry) {
   frame.setIcon(entry, "");
   EXPECT_EQ(imageOf(0), nullptr);
   EXPECT_EQ(GetObjectType(shown), 0u);  // released with the change
+}
+
+// Counts the times the frame's non-client area is laid out again, as redrawing the bar does.
+LRESULT CALLBACK CountFrameLayouts(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR count) {
+  if (message == WM_NCCALCSIZE) {
+    ++*reinterpret_cast<int*>(count);
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST_F(RunTimeMenus, OnlyChangesOnTheBarItselfRedrawTheFrame) {
+  const int menu = frame.createMenuItem(ControlType::Menu, -5);
+  const int entry = frame.createMenuItem(ControlType::MenuEntry, menu);
+  int layouts = 0;
+  ASSERT_TRUE(SetWindowSubclass(frame.handle(), CountFrameLayouts, 1,
+                                reinterpret_cast<DWORD_PTR>(&layouts)));
+  // A menu built entry by entry before its frame shows: nothing on the bar changes.
+  frame.setText(menu, "Background");
+  frame.setText(entry, "1");
+  frame.setIcon(entry, "~TestMenu.bmp");
+  EXPECT_EQ(layouts, 0);
+  EXPECT_EQ(frame.text(entry), "1");
+  EXPECT_EQ(frame.icon(entry), "~TestMenu.bmp");
+  frame.setText(-6, "&Went");
+  EXPECT_GT(layouts, 0) << "the bar shows its new text";
+  RemoveWindowSubclass(frame.handle(), CountFrameLayouts, 1);
 }
 
 TEST_F(RunTimeMenus, ChangingIconsAThousandTimesLeaksNoHandle) {

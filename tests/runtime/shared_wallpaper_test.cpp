@@ -16,6 +16,7 @@
 
 #include "runtime/image.h"
 #include "runtime/image_cache.h"
+#include "runtime/image_prefetch.h"
 #include "runtime/window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/gdi_table.h"
@@ -161,6 +162,31 @@ TEST(SharedWallPaper, TheImageIsFreedWhenTheLastWindowShowingItLetsGo) {
   EXPECT_EQ(SharedImagesHeld(), held + 1) << "the tile went with its last window";
   second.setWallPaper("");
   EXPECT_EQ(SharedImagesHeld(), held);
+}
+
+TEST(SharedWallPaper, AnImageDecodedAheadIsTheOneAWindowThenShowsAndGoesWithThatWindow) {
+  const std::size_t held = SharedImagesHeld();
+  {
+    ImagePrefetch ahead("~TestTile.gif");
+    // Decoded by itself, before any window asks for it.
+    for (int wait = 0; wait < 500 && SharedImagesHeld() == held; ++wait) {
+      Sleep(10);
+    }
+    EXPECT_EQ(SharedImagesHeld(), held + 1);
+    Window window(kPlain);
+    ASSERT_TRUE(window.setWallPaper("~TestTile.gif"));
+    EXPECT_EQ(SharedImagesHeld(), held + 1) << "one copy, shared";
+    ahead.release();
+    EXPECT_EQ(SharedImagesHeld(), held + 1) << "the window holds it";
+    window.setWallPaper("");
+    EXPECT_EQ(SharedImagesHeld(), held) << "let go ahead, it went with the window";
+  }
+  // Nothing to decode, or nothing that decodes: nothing held, and letting go returns.
+  for (const char* name : {"", "~NoSuchImage.gif", "C:\\no such folder\\tile.gif"}) {
+    ImagePrefetch ahead(name);
+    ahead.release();
+    EXPECT_EQ(SharedImagesHeld(), held) << name;
+  }
 }
 
 TEST(SharedWallPaper, AFileWrittenAnewOrNamedFromAnotherFolderIsAnotherImage) {
