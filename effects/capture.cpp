@@ -351,10 +351,11 @@ DWORD CopyArea(HWND window, CaptureArea area, CaptureSource from, const SourceAr
     return ERROR_INVALID_PARAMETER;  // nothing to capture
   }
   // The desktop is copied from the screen's DC, which spans every monitor; the desktop window's
-  // own covers the primary monitor only.
+  // own covers the primary monitor only. A client area is read through a DC of the system's
+  // cache: a window's own DC (CS_OWNDC) may have its origin moved by the window's painting.
   const bool desktop = window == GetDesktopWindow();
   const rt::WindowDc source(desktop ? nullptr : window, area == CaptureArea::Client
-                                                            ? rt::WindowDc::Area::Client
+                                                            ? rt::WindowDc::Area::CachedClient
                                                             : rt::WindowDc::Area::Whole);
   if (!source) {
     return LastErrorOr(ERROR_INVALID_WINDOW_HANDLE);

@@ -894,6 +894,33 @@ TEST(PlainOwnDc, TheGripOnTheWindowIsInItsClientAreasCornerWhateverItsOwnDcHolds
   EXPECT_EQ(plain::ClientPixels(window.handle()), expected.pixels());
 }
 
+TEST(PlainOwnDc, ACaptureOfTheClientAreaHoldsItsPixelsWhateverItsOwnDcHolds) {
+  plain::Window window(OwnDcMoved({10, 10, 210, 170}));
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(test::WaitUntil([&] { return !GetUpdateRect(window.handle(), nullptr, FALSE); }));
+  // Diagonal bands: a picture taken from anywhere else in the window differs from this one.
+  ASSERT_GT(fx::PaintGradient(window.handle(),
+                              {.style = fx::GradientStyle::Diagonal, .to = RGB(200, 100, 0)}),
+            0);
+  const test::TemporaryFolder folder;
+  const std::string path = folder.file("client.bmp");
+  ASSERT_TRUE(fx::CaptureToBmp(window.handle(), fx::CaptureArea::Client, path)) << GetLastError();
+  const auto image = test::DecodeBmp(test::ReadAllBytes(path));
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, window.width());
+  ASSERT_EQ(image->height, window.height());
+  const std::vector<COLORREF> shown = plain::ClientPixels(window.handle());
+  int differing = 0;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const COLORREF pixel = shown[static_cast<std::size_t>(y) * image->width + x];
+      const std::uint32_t rgb = GetRValue(pixel) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel);
+      differing += image->at(x, y) != rgb;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The desktop capture
 
