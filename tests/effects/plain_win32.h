@@ -101,6 +101,12 @@ class Window {
   HWND handle_ = nullptr;
 };
 
+// A COLORREF as a 32-bit pixel holds it, and as a decoded BMP gives it: 0xRRGGBB.
+inline std::uint32_t PixelOf(COLORREF color) {
+  return static_cast<std::uint32_t>(GetRValue(color)) << 16 |
+         static_cast<std::uint32_t>(GetGValue(color)) << 8 | GetBValue(color);
+}
+
 // A 32-bit top-down DIB section selected into a memory DC, filled with one colour to begin with.
 class Canvas {
  public:
@@ -126,7 +132,7 @@ class Canvas {
   int height() const { return height_; }
   void fill(COLORREF color) const {
     GdiFlush();
-    const std::uint32_t value = FromColorRef(color);
+    const std::uint32_t value = PixelOf(color);
     std::fill(bits_, bits_ + static_cast<std::size_t>(width_) * height_, value);
   }
   // The pixel as a COLORREF.
@@ -148,11 +154,6 @@ class Canvas {
   }
 
  private:
-  static std::uint32_t FromColorRef(COLORREF color) {
-    return static_cast<std::uint32_t>(GetRValue(color)) << 16 |
-           static_cast<std::uint32_t>(GetGValue(color)) << 8 | GetBValue(color);
-  }
-
   int width_;
   int height_;
   HDC dc_ = nullptr;

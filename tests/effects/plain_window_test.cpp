@@ -914,8 +914,7 @@ TEST(PlainOwnDc, ACaptureOfTheClientAreaHoldsItsPixelsWhateverItsOwnDcHolds) {
   for (int y = 0; y < image->height; ++y) {
     for (int x = 0; x < image->width; ++x) {
       const COLORREF pixel = shown[static_cast<std::size_t>(y) * image->width + x];
-      const std::uint32_t rgb = GetRValue(pixel) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel);
-      differing += image->at(x, y) != rgb;
+      differing += image->at(x, y) != plain::PixelOf(pixel);
     }
   }
   EXPECT_EQ(differing, 0);

@@ -24,6 +24,7 @@
 #include "tests/support/pixels.h"
 #include "tests/support/process_memory.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/wait.h"
 
 namespace rt {
 namespace {
@@ -169,9 +170,7 @@ TEST(SharedWallPaper, AnImageDecodedAheadIsTheOneAWindowThenShowsAndGoesWithThat
   {
     ImagePrefetch ahead("~TestTile.gif");
     // Decoded by itself, before any window asks for it.
-    for (int wait = 0; wait < 500 && SharedImagesHeld() == held; ++wait) {
-      Sleep(10);
-    }
+    test::WaitUntil([&] { return SharedImagesHeld() != held; });
     EXPECT_EQ(SharedImagesHeld(), held + 1);
     Window window(kPlain);
     ASSERT_TRUE(window.setWallPaper("~TestTile.gif"));
